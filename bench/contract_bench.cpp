@@ -24,7 +24,7 @@
 #include "data/SqlBuilder.h"
 #include "data/TdmData.h"
 #include "maintenance/SpreadsheetImport.h"
-#include "maintenance/XlsxParts.h"
+#include "maintenance/XlsxReader.h"
 #include "operators/LoginService.h"
 #include "platform/AppPaths.h"
 #include "platform/ScriptedDialogs.h"
@@ -66,6 +66,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -93,18 +95,20 @@ struct Options
     QString cacheDir = QStringLiteral(BENCH_DEFAULT_CACHE);
     QString search = QStringLiteral("大厦");
     QString screenshot; // a picture of the whole list, archived included
+    bool importOnly = false;
 };
 
 const char* const kUsage =
     "用法: contract-bench [--contracts N] [--goods N] [--clients N] [--runs R] [--cache 文件夹]\n"
-    "                     [--search 文字]\n"
+    "                     [--search 文字] [--import-only]\n"
     "  --contracts N   演示数据库的合同份数 (默认 100000)\n"
     "  --goods N       货品资料条数 (默认 100000)\n"
     "  --clients N     往来单位条数 (默认 50000)\n"
     "  --runs R        每项测量的次数 (默认 5)\n"
     "  --cache 文件夹  演示数据库的缓存文件夹 (默认 build/bench-cache)\n"
     "  --search 文字   合同名称的查询文字 (默认 大厦)\n"
-    "  --screenshot 文件  只保存全部合同 (含已归档) 列表的截图 (PNG)\n";
+    "  --screenshot 文件  只保存全部合同 (含已归档) 列表的截图 (PNG)\n"
+    "  --import-only   只测量表格导入\n";
 
 // The statements of the main window's contract list (administrator, no
 // filter, archived contracts excluded), and the same with a name search.
@@ -383,6 +387,30 @@ private:
     size_t m_count = 0;
 };
 
+// Cell references of the sheet files ("B7", "A1:K4").
+class CellReferences : public oif::import_reference_resolver
+{
+public:
+    oss::src_address_t resolve_address(std::string_view address) override
+    {
+        std::string plain(address);
+        plain.erase(std::remove(plain.begin(), plain.end(), '$'), plain.end());
+        int row = 0, column = 0;
+        if (!XlsxCellAt(plain, &row, &column))
+            throw std::invalid_argument("bad cell reference: " + plain);
+        return {0, row, column};
+    }
+    oss::src_range_t resolve_range(std::string_view range) override
+    {
+        const size_t colon = range.find(':');
+        if (colon == std::string_view::npos) {
+            const oss::src_address_t a = resolve_address(range);
+            return {a, a};
+        }
+        return {resolve_address(range.substr(0, colon)), resolve_address(range.substr(colon + 1))};
+    }
+};
+
 class DroppedSheet : public oif::import_sheet
 {
 public:
@@ -434,7 +462,7 @@ public:
 
 private:
     DroppedStrings m_strings;
-    XlsxCellReferences m_references;
+    CellReferences m_references;
     std::vector<std::unique_ptr<DroppedSheet>> m_sheets;
 };
 
@@ -881,6 +909,8 @@ int main(int argc, char* argv[])
             o.search = args.at(++i);
         } else if (a == QLatin1String("--screenshot") && i + 1 < args.size()) {
             o.screenshot = args.at(++i);
+        } else if (a == QLatin1String("--import-only")) {
+            o.importOnly = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             out() << kUsage;
             return 0;
@@ -894,6 +924,12 @@ int main(int argc, char* argv[])
     if (file.isEmpty())
         return 1;
     const qint64 rssStartKb = statusKb("VmRSS");
+    if (o.importOnly) {
+        const ImportRatios imported = measureImport(o, file);
+        out() << "bench: import_csv_ratio=" << ratioText(imported.csv)
+              << " import_xlsx_ratio=" << ratioText(imported.xlsx) << Qt::endl;
+        return 0;
+    }
 
     Database db(QStringLiteral("bench"));
     QString error;

@@ -75,6 +75,9 @@ private slots:
     void csvEncodings();
     void xlsxCells();
     void xlsxInlineStrings();
+    void xlsxWrittenByHand();
+    void largeCsvEncodings_data();
+    void largeCsvEncodings();
     void dateFormats_data();
     void dateFormats();
     void convert_data();
@@ -237,6 +240,104 @@ void TestImport::xlsxInlineStrings()
     QCOMPARE(valueOf(*m_db, QStringLiteral("SELECT F_name FROM Contract WHERE F_code = 'A-1'"))
                  .toString(),
              QStringLiteral("内联文字"));
+}
+
+void TestImport::xlsxWrittenByHand()
+{
+    // Sheets found through the workbook's relations (listed in another order
+    // than their part names), prefixed element names, rich and phonetic
+    // text, saved formula results, booleans, ISO dates, errors, cells and
+    // rows without references.
+    const QString path = QStringLiteral(IMPORT_FIXTURES "/handmade.xlsx");
+    Spreadsheet book;
+    QString error;
+    QVERIFY2(book.read(path, &error), qPrintable(error));
+    QCOMPARE(book.sheetNames(), (QStringList{QStringLiteral("合同"), QStringLiteral("说明")}));
+    QCOMPARE(book.sheets().at(1).cell(0, 0).shown(), QStringLiteral("只是说明"));
+    const SpreadsheetSheet& s = book.sheets().first();
+    QCOMPARE(s.headings(), (QStringList{QStringLiteral("合同编号"), QStringLiteral("合同名称"),
+                                        QStringLiteral("签订日期"), QStringLiteral("合同金额"),
+                                        QStringLiteral("合同归档")}));
+    struct Expected
+    {
+        int row, column;
+        SpreadsheetCell::Kind kind;
+        QString shown;
+    };
+    const QList<Expected> expected = {
+        {1, 0, SpreadsheetCell::Text, QStringLiteral("A&B-1")},
+        {1, 1, SpreadsheetCell::Text, QStringLiteral("内联文字")},
+        {1, 2, SpreadsheetCell::Date, QStringLiteral("2024-01-15")}, // own date format
+        {1, 3, SpreadsheetCell::Number, QStringLiteral("1234.5")},   // saved formula result
+        {1, 4, SpreadsheetCell::Bool, QStringLiteral("TRUE")},
+        {2, 0, SpreadsheetCell::Empty, QString()}, // a row the file leaves out
+        {3, 0, SpreadsheetCell::Text, QStringLiteral("X-2")},
+        {3, 1, SpreadsheetCell::Text, QStringLiteral("第二份")},
+        {3, 2, SpreadsheetCell::Date, QStringLiteral("2024-02-01")}, // ISO date cell
+        {3, 3, SpreadsheetCell::Date, QStringLiteral("2024-02-01")}, // built-in date format
+        {3, 4, SpreadsheetCell::Bool, QStringLiteral("FALSE")},
+        {4, 0, SpreadsheetCell::Text, QStringLiteral("13800138000")},
+        {4, 1, SpreadsheetCell::Number, QStringLiteral("13800138000")},
+        {4, 2, SpreadsheetCell::Empty, QString()},
+        {4, 3, SpreadsheetCell::Text, QStringLiteral("#DIV/0!")},
+        {4, 4, SpreadsheetCell::Empty, QString()}, // a formula never calculated
+    };
+    for (const Expected& e : expected) {
+        const SpreadsheetCell c = s.cell(e.row, e.column);
+        const QByteArray where =
+            QStringLiteral("row %1 column %2").arg(e.row).arg(e.column).toUtf8();
+        QVERIFY2(c.kind == e.kind, where.constData());
+        QVERIFY2(c.shown() == e.shown,
+                 qPrintable(QString::fromUtf8(where) + QStringLiteral(": ") + c.shown()));
+    }
+
+    // The date in the amount column and the error are refused at their rows;
+    // the missing row counts as skipped.
+    const FileResult r = importFile(*m_db, path, QStringLiteral("contract"));
+    QVERIFY(!r.ok);
+    QStringList problems;
+    for (const Problem& p : r.problems)
+        problems << describe(p);
+    QCOMPARE(problems, (QStringList{QStringLiteral("第 4 行 合同金额: 不是数字"),
+                                    QStringLiteral("第 5 行 合同金额: 不是数字")}));
+    QCOMPARE(r.skipped, 1);
+    QCOMPARE(valueOf(*m_db, QStringLiteral("SELECT count(*) FROM Contract")).toInt(), 0);
+}
+
+void TestImport::largeCsvEncodings_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::newRow("UTF-8") << QByteArray("UTF-8");
+    QTest::newRow("GBK") << QByteArray("GBK");
+}
+
+void TestImport::largeCsvEncodings()
+{
+    // More than a megabyte, so that the encoding check reads it in pieces
+    // and some character straddles the end of a piece.
+    QFETCH(QByteArray, encoding);
+    QString text = QStringLiteral("合同编号,合同名称\r\n");
+    for (int i = 0; i < 40000; ++i)
+        text += QStringLiteral("H%1,\"工程合同，第%1号\"\r\n").arg(i);
+    QTextCodec* codec = QTextCodec::codecForName(encoding);
+    QVERIFY(codec);
+    const QByteArray bytes = codec->fromUnicode(text);
+    QVERIFY(bytes.size() > (1 << 20) + 1000);
+    QFile f(file(QStringLiteral("large.csv")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    const FileResult r = importFile(*m_db, f.fileName(), QStringLiteral("contract"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.written, 40000);
+    QCOMPARE(valueOf(*m_db, QStringLiteral("SELECT F_name FROM Contract WHERE F_code = 'H39999'"))
+                 .toString(),
+             QStringLiteral("工程合同，第39999号"));
+    QCOMPARE(
+        valueOf(*m_db, QStringLiteral(
+                           "SELECT count(*) FROM Contract WHERE F_name NOT LIKE '工程合同，第%号'"))
+            .toInt(),
+        0);
 }
 
 void TestImport::dateFormats_data()

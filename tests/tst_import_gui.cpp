@@ -31,6 +31,7 @@ private slots:
 
     void fourPagesWriteTheRows();
     void unreadableFileStaysOnFirstPage();
+    void eachSheetReadWhenChosen();
     void rejectedCellsKeepFinishFromWriting();
     void batchChangeFixesAColumn();
     void deletingTheBadRow();
@@ -157,6 +158,27 @@ void TstImportGui::fourPagesWriteTheRows()
     QCOMPARE(edit.linkNumber(), link);
     QCOMPARE(edit.findChild<QLineEdit*>(QStringLiteral("edtCode"))->text(), QStringLiteral("HT-2"));
     QCOMPARE(edit.findChild<QLineEdit*>(QStringLiteral("edtName"))->text(), QStringLiteral("乙"));
+}
+
+void TstImportGui::eachSheetReadWhenChosen()
+{
+    // Only the chosen sheet is read and shown; choosing another replaces it.
+    ImportWizard wizard(QStringLiteral("contract"));
+    m_ui->queueFile(QStringLiteral(IMPORT_FIXTURES "/handmade.xlsx"));
+    wizard.findChild<QPushButton*>(QStringLiteral("btnBrowse"))->click();
+    wizard.findChild<QPushButton*>(QStringLiteral("btnNext"))->click();
+    QCOMPARE(wizard.step(), 1);
+    auto* sheets = wizard.findChild<QListWidget*>(QStringLiteral("lstSheets"));
+    auto* grid = wizard.findChild<QTableView*>(QStringLiteral("gridSheet"));
+    QCOMPARE(sheets->count(), 2);
+    QCOMPARE(grid->model()->rowCount(), 4); // below the headings
+    QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("内联文字"));
+    sheets->setCurrentRow(1);
+    QCOMPARE(grid->model()->rowCount(), 0);
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("只是说明"));
+    sheets->setCurrentRow(0);
+    QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("A&B-1"));
+    QVERIFY(m_ui->messages().isEmpty());
 }
 
 void TstImportGui::unreadableFileStaysOnFirstPage()

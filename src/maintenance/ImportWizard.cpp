@@ -422,23 +422,74 @@ bool ImportWizard::openFile()
 {
     const QString path = m_fileEdit->text().trimmed();
     QString error;
-    if (path.isEmpty() || !m_book.read(path, &error) || m_book.sheets().isEmpty()) {
+    if (path.isEmpty() || !m_source.open(path, &error) || m_source.sheetNames().isEmpty()) {
         if (!error.isEmpty())
             qWarning().noquote() << "the spreadsheet could not be read:" << error;
         ShowMess(QStringLiteral("请选择要导入的excel源文件！"), mkInfo);
         return false;
     }
     m_sheet = nullptr;
+    m_sheetData = {};
+    const QSignalBlocker quiet(m_sheetList);
     m_sheetList->clear();
-    m_sheetList->addItems(m_book.sheetNames());
+    m_sheetList->addItems(m_source.sheetNames());
     m_sheetList->setCurrentRow(0);
-    return true;
+    // Stopped while the first sheet was read: the file stays to be chosen.
+    return readSheet(0);
 }
 
 void ImportWizard::chooseSheet(int index)
 {
-    m_sheet = index >= 0 && index < m_book.sheets().size() ? &m_book.sheets().at(index) : nullptr;
+    readSheet(index);
+}
+
+bool ImportWizard::readSheet(int index)
+{
+    // Only the chosen sheet is held. A large one shows its progress and can
+    // be stopped with "取  消".
+    m_sheet = nullptr;
+    m_sheetData = {};
+    m_sheetModel->showSheet(nullptr);
+    if (index < 0 || index >= m_source.sheetNames().size())
+        return true;
+    m_busy = true;
+    m_cancelRequested = false;
+    m_sheetList->setEnabled(false);
+    m_progress->setRange(0, 0);
+    m_progress->setVisible(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SpreadsheetSheet sheet;
+    sheet.name = m_source.sheetNames().at(index);
+    QString error;
+    const bool ok = m_source.readSheet(
+        index,
+        [&](int row, const QList<SpreadsheetCell>& cells) {
+            if (sheet.rows.size() <= row)
+                sheet.rows.resize(row + 1);
+            sheet.rows[row] = cells;
+            if (row % 2000 == 0)
+                QCoreApplication::processEvents();
+            return !m_cancelRequested;
+        },
+        &error);
+    QApplication::restoreOverrideCursor();
+    m_progress->setVisible(false);
+    m_sheetList->setEnabled(true);
+    m_busy = false;
+    if (m_cancelRequested) {
+        m_cancelRequested = false;
+        return false;
+    }
+    if (!ok) {
+        qWarning().noquote() << "the spreadsheet could not be read:" << error;
+        UserDialogs::current().showFailure(QStringLiteral("无法读取工作表“%1”！").arg(sheet.name),
+                                           error);
+        return true;
+    }
+    m_sheetData = std::move(sheet);
+    m_sheet = &m_sheetData;
     m_sheetModel->showSheet(m_sheet);
+    return true;
 }
 
 void ImportWizard::buildMapping()

@@ -72,6 +72,8 @@ private:
     void showStep();
     bool openFile();
     void chooseSheet(int index);
+    // False when the operator stopped the reading.
+    bool readSheet(int index);
     void buildMapping();
     void buildPreview();
     void recheck();
@@ -83,8 +85,9 @@ private:
     bool m_written = false;
     bool m_busy = false;
     bool m_cancelRequested = false;
-    Spreadsheet m_book;
-    const SpreadsheetSheet* m_sheet = nullptr;
+    SpreadsheetSource m_source;
+    SpreadsheetSheet m_sheetData;              // the chosen sheet
+    const SpreadsheetSheet* m_sheet = nullptr; // &m_sheetData once it is read whole
     QList<SpreadsheetImport::Mapping> m_mapping;
     SpreadsheetImport::Batch m_batch;
     SpreadsheetImport::Checked m_checked;

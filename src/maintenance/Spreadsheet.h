@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 // One cell as the import sees it: what kind of value the file held and the
 // text the spreadsheet shows for it.
 struct SpreadsheetCell
@@ -45,21 +48,40 @@ struct SpreadsheetSheet
     SpreadsheetCell cell(int row, int column) const;
 };
 
-// A spreadsheet file read whole: .xlsx (and .xlsm), .xls and .csv by the
-// file's name; the sheets in the file's order. A .csv holds one sheet named
-// after the file.
+// A spreadsheet file read a sheet at a time, row by row, so that a large
+// file never has to be held whole: .xlsx (and .xlsm), .xls and .csv by the
+// file's name. A .csv holds one sheet named after the file.
+class SpreadsheetSource
+{
+public:
+    SpreadsheetSource();
+    ~SpreadsheetSource();
+    SpreadsheetSource(const SpreadsheetSource&) = delete;
+    SpreadsheetSource& operator=(const SpreadsheetSource&) = delete;
+
+    // False with the reason (a sentence for the operator; the reader's own
+    // text after a line break) when the file cannot be read.
+    bool open(const QString& path, QString* error = nullptr);
+    QStringList sheetNames() const;
+
+    // The rows of a sheet from the top (the headings are row 0), each with
+    // its cells from the first column on; rows without any cell may be left
+    // out. Returning false from `row` stops the reading early.
+    using RowHandler = std::function<bool(int row, const QList<SpreadsheetCell>& cells)>;
+    bool readSheet(int sheet, const RowHandler& row, QString* error = nullptr);
+
+private:
+    struct Reader;
+    std::unique_ptr<Reader> m_reader;
+};
+
+// A spreadsheet file read whole, every sheet in the file's order.
 class Spreadsheet
 {
 public:
-    // False with the reason (a sentence for the operator; the reader's own
-    // text after a line break) when the file cannot be read.
     bool read(const QString& path, QString* error = nullptr);
 
-    // Readers of one format, used by read().
-    bool readXlsx(const QString& path, QString* error);
-    bool readXls(const QString& path, QString* error);
-    bool readCsv(const QString& path, QString* error);
-    // RFC 4180 text (already decoded) into rows.
+    // RFC 4180 text into rows.
     static QList<QList<SpreadsheetCell>> parseCsv(const QString& text);
 
     QStringList sheetNames() const;

@@ -4,6 +4,7 @@
 #include "data/Schema.h"
 #include "data/TransactionGuard.h"
 
+#include <QBitArray>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -132,13 +133,14 @@ QString describe(const Problem& problem)
         .arg(problem.caption, problem.reason);
 }
 
-bool convert(const QString& table, const QString& field, const SpreadsheetCell& cell,
-             QVariant* value, QString* reason)
+namespace {
+
+bool convertFor(const Schema::Column* column, const SpreadsheetCell& cell, QVariant* value,
+                QString* reason)
 {
     *value = QVariant();
     if (cell.isEmpty())
         return true;
-    const Schema::Column* column = Schema::findColumn(table, field);
     if (!column) {
         *reason = QStringLiteral("没有这个字段");
         return false;
@@ -179,7 +181,7 @@ bool convert(const QString& table, const QString& field, const SpreadsheetCell& 
         return true;
     }
     case Schema::ColumnType::Long: {
-        if (isField(field, "F_SFflag")) {
+        if (isField(column->name, "F_SFflag")) {
             if (text == QLatin1String("1") || text == QStringLiteral("收款")) {
                 *value = 1;
                 return true;
@@ -231,38 +233,176 @@ bool convert(const QString& table, const QString& field, const SpreadsheetCell& 
     return false;
 }
 
+// The checks of one row against the mapping, with each target column looked
+// up once.
+class RowChecker
+{
+public:
+    RowChecker(const QString& table, const QList<Mapping>& mapping) : m_mapping(mapping)
+    {
+        for (int i = 0; i < mapping.size(); ++i) {
+            m_columns << Schema::findColumn(table, mapping.at(i).field);
+            if (isField(mapping.at(i).field, "F_code"))
+                m_code = i;
+            else if (isField(mapping.at(i).field, "F_name"))
+                m_name = i;
+        }
+    }
+
+    // Rows whose mapped cells are all empty and rows whose code and name are
+    // both empty are left out.
+    bool skipped(const QList<SpreadsheetCell>& cells) const
+    {
+        bool anything = false;
+        for (const SpreadsheetCell& c : cells)
+            anything = anything || !c.isEmpty();
+        const bool noCode = m_code < 0 || cells.value(m_code).isEmpty();
+        const bool noName = m_name < 0 || cells.value(m_name).isEmpty();
+        return !anything || (noCode && noName);
+    }
+
+    // One value per mapping row; false when a cell was rejected (each one
+    // goes to `problems`, if given).
+    bool convertRow(const QList<SpreadsheetCell>& cells, int rowIndex, int sheetRow,
+                    QList<QVariant>* values, QList<Problem>* problems) const
+    {
+        bool ok = true;
+        values->resize(m_columns.size());
+        for (int i = 0; i < m_columns.size(); ++i) {
+            QString reason;
+            if (!convertFor(m_columns.at(i), cells.value(i), &(*values)[i], &reason)) {
+                ok = false;
+                if (problems)
+                    *problems << Problem{rowIndex, sheetRow, i, m_mapping.at(i).caption, reason};
+            }
+        }
+        return ok;
+    }
+
+private:
+    const QList<Mapping>& m_mapping;
+    QList<const Schema::Column*> m_columns;
+    int m_code = -1, m_name = -1;
+};
+
+// Inserts converted rows inside one transaction. Empty cells leave their
+// columns to the table's defaults, so each set of filled columns has its own
+// prepared statement.
+class RowWriter
+{
+public:
+    RowWriter(Database& db, const QString& table, const QList<Mapping>& mapping)
+        : m_db(db), m_table(table), m_mapping(mapping), m_guard(db),
+          m_contract(table == QLatin1String("Contract"))
+    {
+    }
+
+    bool begin(QString* error)
+    {
+        if (!m_guard.isActive()) {
+            *error = m_guard.error();
+            return false;
+        }
+        if (m_contract) {
+            // Inside the transaction, which holds the write lock: no other
+            // workstation takes these numbers meanwhile.
+            bool ok = false;
+            const QVariant largest =
+                m_db.scalar(QStringLiteral("SELECT max(F_cltID) FROM Contract"), {}, &ok, error);
+            if (!ok)
+                return false;
+            m_link = largest.toLongLong() + 1;
+        }
+        return true;
+    }
+
+    bool add(const QList<QVariant>& values, QString* error)
+    {
+        m_filled.fill(false, values.size());
+        bool any = m_contract;
+        for (int c = 0; c < values.size(); ++c) {
+            m_filled[c] = values.at(c).isValid();
+            any = any || m_filled[c];
+        }
+        if (!any)
+            return true;
+        std::shared_ptr<QSqlQuery>& query = m_statements[m_filled];
+        if (!query) {
+            // Column names come from the table's own description, never from the file.
+            QStringList columns, marks;
+            if (m_contract) {
+                columns << QStringLiteral("F_cltID");
+                marks << QStringLiteral("?");
+            }
+            for (int c = 0; c < values.size(); ++c) {
+                if (m_filled.at(c)) {
+                    columns << m_mapping.at(c).field;
+                    marks << QStringLiteral("?");
+                }
+            }
+            query = std::make_shared<QSqlQuery>(m_db.prepare(
+                QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
+                    .arg(m_table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                {}, error));
+        }
+        int p = 0;
+        if (m_contract)
+            query->bindValue(p++, m_link++);
+        for (int c = 0; c < values.size(); ++c) {
+            if (m_filled.at(c))
+                query->bindValue(p++, Database::toSqlValue(values.at(c)));
+        }
+        if (!m_db.exec(*query, error))
+            return false;
+        ++m_written;
+        return true;
+    }
+
+    bool commit(QString* error)
+    {
+        m_statements.clear();
+        if (!m_guard.commit()) {
+            *error = m_guard.error();
+            return false;
+        }
+        return true;
+    }
+
+    int written() const { return m_written; }
+
+private:
+    Database& m_db;
+    QString m_table;
+    const QList<Mapping>& m_mapping;
+    TransactionGuard m_guard;
+    bool m_contract;
+    qint64 m_link = 0;
+    int m_written = 0;
+    QBitArray m_filled;
+    QHash<QBitArray, std::shared_ptr<QSqlQuery>> m_statements;
+};
+
+} // namespace
+
+bool convert(const QString& table, const QString& field, const SpreadsheetCell& cell,
+             QVariant* value, QString* reason)
+{
+    return convertFor(Schema::findColumn(table, field), cell, value, reason);
+}
+
 Checked check(const Batch& batch)
 {
     Checked out;
-    int code = -1, name = -1;
-    for (int i = 0; i < batch.mapping.size(); ++i) {
-        if (isField(batch.mapping.at(i).field, "F_code"))
-            code = i;
-        else if (isField(batch.mapping.at(i).field, "F_name"))
-            name = i;
-    }
+    const RowChecker checker(batch.table, batch.mapping);
+    QList<QVariant> values;
     for (int r = 0; r < batch.rows.size(); ++r) {
         const Row& row = batch.rows.at(r);
-        bool anything = false;
-        for (const SpreadsheetCell& c : row.cells)
-            anything = anything || !c.isEmpty();
-        const bool noCode = code < 0 || row.cells.value(code).isEmpty();
-        const bool noName = name < 0 || row.cells.value(name).isEmpty();
-        if (!anything || (noCode && noName)) {
+        if (checker.skipped(row.cells)) {
             ++out.skipped;
             continue;
         }
-        QList<QVariant> values;
-        values.reserve(row.cells.size());
-        for (int i = 0; i < row.cells.size(); ++i) {
-            QVariant value;
-            QString reason;
-            if (!convert(batch.table, batch.mapping.at(i).field, row.cells.at(i), &value, &reason))
-                out.problems << Problem{r, row.sheetRow, i, batch.mapping.at(i).caption, reason};
-            values << value;
-        }
+        checker.convertRow(row.cells, r, row.sheetRow, &values, &out.problems);
         out.rowsToWrite << r;
-        out.values << values;
     }
     return out;
 }
@@ -275,71 +415,29 @@ WriteResult write(Database& db, const Batch& batch, const Checked& checked,
         result.error = QStringLiteral("还有 %1 处错误").arg(checked.problems.size());
         return result;
     }
-    const bool contract = batch.table == QLatin1String("Contract");
     const int total = int(checked.rowsToWrite.size());
-    TransactionGuard guard(db);
-    if (!guard.isActive()) {
-        result.error = guard.error();
+    const RowChecker checker(batch.table, batch.mapping);
+    RowWriter writer(db, batch.table, batch.mapping);
+    if (!writer.begin(&result.error))
         return result;
-    }
-    qint64 link = 0;
-    if (contract) {
-        // Inside the transaction, which holds the write lock: no other
-        // workstation takes these numbers meanwhile.
-        bool ok = false;
-        const QVariant largest =
-            db.scalar(QStringLiteral("SELECT max(F_cltID) FROM Contract"), {}, &ok, &result.error);
-        if (!ok)
-            return result;
-        link = largest.toLongLong() + 1;
-    }
-    // One prepared statement per set of filled columns: empty cells leave
-    // their columns to the table's defaults.
-    QHash<QString, std::shared_ptr<QSqlQuery>> statements;
+    QList<QVariant> values;
     for (int i = 0; i < total; ++i) {
-        const QList<QVariant>& values = checked.values.at(i);
-        QStringList columns, params;
-        QList<QVariant> bound;
-        if (contract) {
-            columns << QStringLiteral("F_cltID");
-            params << QStringLiteral(":p0");
-            bound << link++;
-        }
-        for (int c = 0; c < values.size(); ++c) {
-            if (!values.at(c).isValid())
-                continue;
-            columns << batch.mapping.at(c).field;
-            params << QStringLiteral(":p%1").arg(bound.size());
-            bound << values.at(c);
-        }
-        if (columns.isEmpty())
-            continue;
-        const QString key = columns.join(QLatin1Char(','));
-        std::shared_ptr<QSqlQuery>& query = statements[key];
-        if (!query) {
-            // Column names come from the table's own description, never from the file.
-            query = std::make_shared<QSqlQuery>(
-                db.prepare(QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
-                               .arg(batch.table, key, params.join(QLatin1Char(','))),
-                           {}, &result.error));
-        }
-        for (int p = 0; p < bound.size(); ++p)
-            query->bindValue(params.at(p), Database::toSqlValue(bound.at(p)));
-        if (!db.exec(*query, &result.error))
+        const Row& row = batch.rows.at(checked.rowsToWrite.at(i));
+        if (!checker.convertRow(row.cells, i, row.sheetRow, &values, nullptr)) {
+            // The batch changed since it was checked.
+            result.error = QStringLiteral("第 %1 行有错误").arg(row.sheetRow);
             return result;
-        ++result.written;
+        }
+        if (!writer.add(values, &result.error))
+            return result;
         if (progress && (i % 256 == 0 || i + 1 == total) && !progress(i + 1, total)) {
             result.cancelled = true;
-            result.written = 0;
             return result;
         }
     }
-    statements.clear();
-    if (!guard.commit()) {
-        result.error = guard.error();
-        result.written = 0;
+    if (!writer.commit(&result.error))
         return result;
-    }
+    result.written = writer.written();
     result.ok = true;
     return result;
 }
@@ -348,21 +446,21 @@ FileResult importFile(Database& db, const QString& path, const QString& kind,
                       const QString& sheetName)
 {
     FileResult out;
-    Spreadsheet book;
+    SpreadsheetSource source;
     QString error;
-    if (!book.read(path, &error)) {
+    if (!source.open(path, &error)) {
         out.error = error;
         return out;
     }
-    if (book.sheets().isEmpty()) {
+    const QStringList names = source.sheetNames();
+    if (names.isEmpty()) {
         out.error = QStringLiteral("表格文件中没有工作表：%1").arg(path);
         return out;
     }
-    const SpreadsheetSheet* sheet =
-        sheetName.isEmpty() ? &book.sheets().first() : book.sheet(sheetName);
-    if (!sheet) {
+    const int sheet = sheetName.isEmpty() ? 0 : int(names.indexOf(sheetName));
+    if (sheet < 0) {
         out.error = QStringLiteral("表格文件中没有工作表“%1”（有：%2）")
-                        .arg(sheetName, book.sheetNames().join(QStringLiteral("、")));
+                        .arg(sheetName, names.join(QStringLiteral("、")));
         return out;
     }
     QList<Mapping> mapping;
@@ -371,22 +469,75 @@ FileResult importFile(Database& db, const QString& path, const QString& kind,
             QStringLiteral("读取导入设置失败：%1\n%2").arg(Database::plainReason(error), error);
         return out;
     }
-    const QStringList headings = sheet->headings();
-    takeHeadingsFromCaptions(&mapping, headings);
-    out.missingHeadings = missingHeadings(mapping, headings);
-    const Batch batch = collect(kind, mapping, *sheet);
-    const Checked checked = check(batch);
-    out.skipped = checked.skipped;
-    out.problems = checked.problems;
-    if (!out.problems.isEmpty())
-        return out;
-    const WriteResult written = write(db, batch, checked);
-    if (!written.ok) {
-        out.error = QStringLiteral("导入失败：%1\n%2")
-                        .arg(Database::plainReason(written.error), written.error);
+    const QString table = tableOf(kind);
+    const RowChecker checker(table, mapping);
+    RowWriter writer(db, table, mapping);
+    if (!writer.begin(&error)) {
+        out.error = QStringLiteral("导入失败：%1\n%2").arg(Database::plainReason(error), error);
         return out;
     }
-    out.written = written.written;
+
+    // Row 0 holds the headings; a sheet whose first row is empty has none.
+    QList<int> columns; // sheet column of each mapping row, -1: none
+    const auto useHeadings = [&](const QStringList& headings) {
+        takeHeadingsFromCaptions(&mapping, headings);
+        out.missingHeadings = missingHeadings(mapping, headings);
+        for (const Mapping& m : mapping)
+            columns << (m.heading.isEmpty() ? -1 : int(headings.indexOf(m.heading.trimmed())));
+    };
+    int nextRow = 1;
+    int dataRows = 0;
+    QList<SpreadsheetCell> cells;
+    QList<QVariant> values;
+    QString writeError;
+    const bool read = source.readSheet(
+        sheet,
+        [&](int row, const QList<SpreadsheetCell>& found) {
+            if (row == 0) {
+                SpreadsheetSheet first;
+                first.rows << found;
+                useHeadings(first.headings());
+                return true;
+            }
+            if (columns.isEmpty() && !mapping.isEmpty())
+                useHeadings({});
+            // Rows the reader left out are empty rows of the sheet.
+            out.skipped += row - nextRow;
+            nextRow = row + 1;
+            cells.resize(columns.size());
+            for (int i = 0; i < columns.size(); ++i)
+                cells[i] = columns.at(i) < 0 ? SpreadsheetCell{} : found.value(columns.at(i));
+            if (checker.skipped(cells)) {
+                ++out.skipped;
+                return true;
+            }
+            const int index = dataRows++;
+            const bool accepted = checker.convertRow(cells, index, row + 1, &values, &out.problems);
+            // Once a row is rejected nothing will be kept: the rest is only
+            // checked, so that every rejected row is named.
+            if (accepted && out.problems.isEmpty() && !writer.add(values, &writeError))
+                return false;
+            return true;
+        },
+        &error);
+    if (!read) {
+        out.error = error;
+        return out;
+    }
+    if (!writeError.isEmpty()) {
+        out.error =
+            QStringLiteral("导入失败：%1\n%2").arg(Database::plainReason(writeError), writeError);
+        return out;
+    }
+    if (columns.isEmpty())
+        useHeadings({});
+    if (!out.problems.isEmpty())
+        return out;
+    if (!writer.commit(&error)) {
+        out.error = QStringLiteral("导入失败：%1\n%2").arg(Database::plainReason(error), error);
+        return out;
+    }
+    out.written = writer.written();
     out.ok = true;
     return out;
 }

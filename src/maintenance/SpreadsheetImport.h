@@ -79,9 +79,8 @@ bool convert(const QString& table, const QString& field, const SpreadsheetCell& 
 
 struct Checked
 {
-    QList<int> rowsToWrite;        // indices into Batch::rows
-    QList<QList<QVariant>> values; // per row to write, one per mapping row
-    int skipped = 0;               // empty rows, rows without code and name
+    QList<int> rowsToWrite; // indices into Batch::rows
+    int skipped = 0;        // empty rows, rows without code and name
     QList<Problem> problems;
 };
 // Converts every row; rows whose mapped cells are all empty and rows whose
@@ -104,7 +103,10 @@ struct WriteResult
 WriteResult write(Database& db, const Batch& batch, const Checked& checked,
                   const Progress& progress = {});
 
-// A whole file in one call (contract-admin).
+// A whole file in one call (contract-admin): the sheet is read row by row and
+// each row converted and written as it comes, inside one transaction that
+// is rolled back when any row is rejected, so that no more than a row of the
+// file is held at a time.
 struct FileResult
 {
     bool ok = false;

@@ -4,9 +4,8 @@
 #include <QList>
 #include <QString>
 
-// A written .xlsx read back through orcus, for checking cells, their number
-// formats and the sheet names. orcus 0.17 skips text stored in the cells
-// themselves (streamed workbooks); that text is read from the sheet's XML.
+// A written .xlsx read back by the import's reader, for checking cells, their
+// number formats and the sheet names.
 struct XlsxCell
 {
     enum Type
@@ -25,7 +24,7 @@ struct XlsxCell
 class XlsxReadBack
 {
 public:
-    // False, with the reason, when orcus cannot read the file.
+    // False, with the reason, when the file cannot be read.
     bool read(const QString& path, QString* error = nullptr);
 
     QStringList sheetNames() const { return m_sheetNames; }
@@ -43,15 +42,11 @@ public:
         return (quint64(quint32(row)) << 32) | quint32(column);
     }
 
-    // Filled by the reader.
+private:
     struct Sheet
     {
         QHash<quint64, XlsxCell> cells;
-        QHash<quint64, int> xf;
     };
     QStringList m_sheetNames;
     QList<Sheet> m_sheets;
-    QStringList m_strings;
-    QHash<int, QString> m_formatById; // numFmtId -> code
-    QList<int> m_xfFormat;            // xf index -> numFmtId
 };
