@@ -76,6 +76,7 @@ private slots:
     void xlsxCells();
     void xlsxInlineStrings();
     void xlsxWrittenByHand();
+    void odsWrittenByHand();
     void largeCsvEncodings_data();
     void largeCsvEncodings();
     void dateFormats_data();
@@ -302,6 +303,28 @@ void TestImport::xlsxWrittenByHand()
                                     QStringLiteral("第 5 行 合同金额: 不是数字")}));
     QCOMPARE(r.skipped, 1);
     QCOMPARE(valueOf(*m_db, QStringLiteral("SELECT count(*) FROM Contract")).toInt(), 0);
+}
+
+void TestImport::odsWrittenByHand()
+{
+    Spreadsheet book;
+    QString error;
+    QVERIFY2(book.read(QStringLiteral(IMPORT_FIXTURES "/handmade.fods"), &error),
+             qPrintable(error));
+    const SpreadsheetSheet& s = book.sheets().first();
+    // The filling rows at the end are not handed over.
+    QCOMPARE(s.rows.size(), 7);
+    for (int c = 0; c < 5; ++c) // a repeated row
+        QCOMPARE(s.cell(2, c).shown(), s.cell(1, c).shown());
+    QCOMPARE(s.cell(1, 1).shown(), QStringLiteral("A   B\tC")); // no comment text
+    QCOMPARE(s.cell(1, 2).shown(), QStringLiteral("第一行\n第二行\n第三行"));
+    QCOMPARE(s.cell(1, 3).number, 99.5);
+    QCOMPARE(s.cell(1, 4).kind, SpreadsheetCell::Bool);
+    QVERIFY(s.rows.at(3).isEmpty());
+    QCOMPARE(s.cell(6, 0).shown(), QStringLiteral("合并"));
+    QCOMPARE(s.cell(6, 1).kind, SpreadsheetCell::Empty);
+    QCOMPARE(s.cell(6, 4).number, 0.25);
+    QCOMPARE(s.rows.at(6).size(), 5); // trailing empty cells are not kept
 }
 
 void TestImport::largeCsvEncodings_data()
@@ -570,6 +593,10 @@ void TestImport::officeFixtures_data()
     // The same sheet from a workbook that counts its days from 1904.
     QTest::newRow("xls 1904") << "contracts1904.xls" << false;
     QTest::newRow("xlsx 1904") << "contracts1904.xlsx" << true;
+    QTest::newRow("ods") << "contracts.ods" << true;
+    QTest::newRow("ods 1904") << "contracts1904.ods" << true;
+    // The flat source itself.
+    QTest::newRow("fods") << "contracts.fods" << true;
 }
 
 void TestImport::officeFixtures()

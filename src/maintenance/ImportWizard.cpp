@@ -239,7 +239,7 @@ ImportWizard::ImportWizard(const QString& kind, QWidget* parent)
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString file = UserDialogs::current().openFileName(
             QStringLiteral("请选择excel源文件"), QFileInfo(m_fileEdit->text().trimmed()).path(),
-            QStringLiteral("Excel文件 (*.xlsx *.xls *.csv);;所有文件 (*)"));
+            QStringLiteral("Excel文件 (*.xlsx *.xls *.ods *.csv);;所有文件 (*)"));
         if (!file.isEmpty())
             m_fileEdit->setText(file);
     });

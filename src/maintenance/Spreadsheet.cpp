@@ -1,5 +1,6 @@
 #include "maintenance/Spreadsheet.h"
 
+#include "maintenance/OdsReader.h"
 #include "maintenance/XlsxReader.h"
 
 #include "platform/LegacyText.h"
@@ -235,6 +236,7 @@ struct SpreadsheetSource::Reader
     enum Format
     {
         Xlsx,
+        Ods,
         Xls,
         Csv
     };
@@ -242,6 +244,7 @@ struct SpreadsheetSource::Reader
     QString path;
     QStringList sheetNames;
     XlsxReader xlsx;
+    OdsReader ods;
     const void* xls = nullptr;
     QFile csv;
     ~Reader()
@@ -276,6 +279,16 @@ bool SpreadsheetSource::open(const QString& path, QString* error)
             return false;
         }
         reader->sheetNames = reader->xlsx.sheetNames();
+    } else if (suffix == QLatin1String("ods") || suffix == QLatin1String("fods")) {
+        reader->format = Reader::Ods;
+        QString why;
+        if (!reader->ods.open(path, &why)) {
+            if (error)
+                *error = QStringLiteral("不是可读的 OpenDocument 表格文件（.ods）：%1\n%2")
+                             .arg(path, why);
+            return false;
+        }
+        reader->sheetNames = reader->ods.sheetNames();
     } else if (suffix == QLatin1String("xls")) {
         reader->format = Reader::Xls;
         const QByteArray file = QFile::encodeName(path);
@@ -307,7 +320,8 @@ bool SpreadsheetSource::open(const QString& path, QString* error)
         reader->sheetNames << info.completeBaseName();
     } else {
         if (error)
-            *error = QStringLiteral("不支持的文件类型（可用 .xlsx、.xls、.csv）：%1").arg(path);
+            *error =
+                QStringLiteral("不支持的文件类型（可用 .xlsx、.xls、.ods、.csv）：%1").arg(path);
         return false;
     }
     m_reader = std::move(reader);
@@ -344,6 +358,14 @@ bool SpreadsheetSource::readSheet(int sheet, const RowHandler& handler, QString*
         if (mapped)
             r.csv.unmap(mapped);
         return true;
+    }
+    case Reader::Ods: {
+        QString why;
+        const bool ok = r.ods.readSheet(sheet, handler, &why);
+        if (!ok && error)
+            *error =
+                QStringLiteral("不是可读的 OpenDocument 表格文件（.ods）：%1\n%2").arg(r.path, why);
+        return ok;
     }
     case Reader::Xls: {
         int rc = freexl_select_active_worksheet(r.xls, static_cast<unsigned short>(sheet));

@@ -49,8 +49,8 @@ struct SpreadsheetSheet
 };
 
 // A spreadsheet file read a sheet at a time, row by row, so that a large
-// file never has to be held whole: .xlsx (and .xlsm), .xls and .csv by the
-// file's name. A .csv holds one sheet named after the file.
+// file never has to be held whole: .xlsx (and .xlsm), .ods (and the flat
+// .fods), .xls and .csv by the file's name. A .csv holds one sheet named after the file.
 class SpreadsheetSource
 {
 public:

@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 for src in *.fods; do
-  for fmt in xls xlsx; do
+  for fmt in xls xlsx ods; do
     soffice -env:UserInstallation=file://"$profile" --headless --convert-to "$fmt" "$src" >/dev/null
   done
 done
