@@ -411,7 +411,7 @@ const Command kCommands[] = {
     {"compact", "compact <文件夹> [--convert]",
      "检查并压缩数据库；--convert 同意转换没有版本标记的数据库", cmdCompact},
     {"import", "import <文件夹> <表格文件> --table contract|client [--sheet 名称]",
-     "从电子表格（.xlsx、.xls、.csv）导入合同或往来单位；有错误的行全部列出，不写入任何数据",
+     "从电子表格（.xlsx、.ods、.xls、.csv）导入合同或往来单位；有错误的行全部列出，不写入任何数据",
      cmdImport},
     {"report", "report <文件夹> <报表名> <PDF文件>", "把报表输出为 PDF", notYet},
 };
