@@ -800,6 +800,13 @@ void TestImport::adminImport_data()
                                         "单位编码,单位名称,固定电话\n001,甲,13800138000\n,,\n"))
                                  << "client" << 0
                                  << QStringList{QStringLiteral("已导入 1 行，跳过 1 行")} << 1;
+    // Headings none of which the import knows: not a quiet "0 rows".
+    QTest::newRow("no known heading")
+        << utf8("编号,名称\nA,B\nC,D\n") << "contract" << 1
+        << QStringList{QStringLiteral(
+               "表格第一行中没有与导入字段对应的列名（如“合同编号”、“合同名称”、"
+               "“合同类型”），未导入任何数据。")}
+        << 0;
     QTest::newRow("bad rows")
         << utf8("合同编号,合同名称,合同金额,合同归档\n1,a,abc,是\n2,b,3,也许\n3,c,4,否\n")
         << "contract" << 1

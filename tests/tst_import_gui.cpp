@@ -38,6 +38,7 @@ private slots:
     void missingHeadingIsNamed();
     void goingBackRebuildsThePreview();
     void cancelWritesNothing();
+    void nothingToWriteIsNoSuccess();
     void mainWindowReadsTheListAgain();
     void screenshots();
 
@@ -342,6 +343,20 @@ void TstImportGui::cancelWritesNothing()
     QCOMPARE(wizard.result(), int(QDialog::Rejected));
     QVERIFY(!wizard.written());
     QCOMPARE(count(QStringLiteral("Client")), 0);
+}
+
+void TstImportGui::nothingToWriteIsNoSuccess()
+{
+    // Every row without code and name: "完成" must not report a success.
+    ImportWizard wizard(QStringLiteral("contract"));
+    toPreview(wizard, writeCsv("合同编号,合同名称,合同金额\n,,10\n,,20\n"));
+    if (QTest::currentTestFailed())
+        return;
+    wizard.findChild<QPushButton*>(QStringLiteral("btnNext"))->click();
+    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("没有可导入的数据行，请检查对应字段！")});
+    QCOMPARE(wizard.step(), 3);
+    QVERIFY(!wizard.written());
+    QCOMPARE(count(QStringLiteral("Contract")), 0);
 }
 
 void TstImportGui::mainWindowReadsTheListAgain()

@@ -616,6 +616,11 @@ void ImportWizard::finish()
                  mkWarning);
         return;
     }
+    if (m_checked.rowsToWrite.isEmpty()) {
+        // Nothing would be written: saying the import succeeded would mislead.
+        ShowMess(QStringLiteral("没有可导入的数据行，请检查对应字段！"), mkWarning);
+        return;
+    }
     m_busy = true;
     m_cancelRequested = false;
     m_prevButton->setEnabled(false);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -533,6 +534,17 @@ FileResult importFile(Database& db, const QString& path, const QString& kind,
         useHeadings({});
     if (!out.problems.isEmpty())
         return out;
+    // Rows under headings none of which names a column of the import would
+    // all be passed over without a word.
+    if (out.skipped > 0 &&
+        std::all_of(columns.cbegin(), columns.cend(), [](int c) { return c < 0; })) {
+        QStringList captions;
+        for (const Mapping& m : mapping.mid(0, 3))
+            captions << m.caption;
+        out.error = QStringLiteral("表格第一行中没有与导入字段对应的列名（如“%1”），未导入任何数据")
+                        .arg(captions.join(QStringLiteral("”、“")));
+        return out;
+    }
     if (!writer.commit(&error)) {
         out.error = QStringLiteral("导入失败：%1\n%2").arg(Database::plainReason(error), error);
         return out;
