@@ -123,10 +123,10 @@ QString pdfText(const QString& path, int page)
     return readable(QString::fromUtf8(p.readAllStandardOutput()));
 }
 
-QString runTool(const QString& tool, const QString& path)
+QString runTool(const QString& tool, const QString& option, const QString& path = QString())
 {
     QProcess p;
-    p.start(tool, {path});
+    p.start(tool, path.isEmpty() ? QStringList{option} : QStringList{option, path});
     if (!p.waitForFinished(30000))
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
@@ -648,6 +648,18 @@ void TestReports::datasetFromModel()
              qPrintable(why));
     QCOMPARE(out.html, QStringLiteral("<img src=\"report-image:frxdetail5/0/%1\">").arg(img));
     QCOMPARE(out.images.value(tp.imageAddress(0, img)).size(), QSize(4, 3));
+    // The picture reaches the page.
+    ReportDocument report;
+    QVERIFY(report.build(QStringLiteral("frTest"),
+                         QStringLiteral("{{#frxDetail5}}<p>{{F_FileName}}</p><img "
+                                        "src=\"{{F_HTimage}}\" width=\"200\">{{/frxDetail5}}"),
+                         scanData, &why));
+    const QString pdf = m_exe->file(QStringLiteral("scan.pdf"));
+    QCOMPARE(WriteReportPdf(report, pdf, false, &why), 1);
+    const QString images = runTool(QStringLiteral("pdfimages"), QStringLiteral("-list"), pdf);
+    QVERIFY2(images.contains(
+                 QRegularExpression(QStringLiteral("\\n\\s+1\\s+\\d+\\s+image\\s+4\\s+3\\s"))),
+             qPrintable(images));
     db.close();
 }
 

@@ -52,13 +52,17 @@ QString listTable(const ReportDataset& ds)
     bool anySum = false;
     bool first = true;
     for (const ReportColumn& c : ds.columns()) {
-        if (c.kind == ReportColumn::Kind::Image)
+        // Pictures and the keys that link records are not for reading.
+        if (c.kind == ReportColumn::Kind::Image ||
+            QStringList{QStringLiteral("F_ID"), QStringLiteral("F_cltID"),
+                        QStringLiteral("F_mainID")}
+                .contains(c.name, Qt::CaseInsensitive))
             continue;
         const bool number = c.kind == ReportColumn::Kind::Number;
         head += QStringLiteral("<th>%1</th>").arg(escaped(c.title));
         row += number ? QStringLiteral("<td align=\"right\">{{%1}}</td>").arg(c.name)
                       : QStringLiteral("<td>{{%1}}</td>").arg(c.name);
-        if (number && !c.name.endsWith(QLatin1String("ID"), Qt::CaseSensitive)) {
+        if (number) {
             sums += QStringLiteral("<td align=\"right\">{{%1_sum_%2}}</td>").arg(key, c.name);
             anySum = true;
         } else if (first) {
