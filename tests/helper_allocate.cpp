@@ -3,13 +3,17 @@
 // Arguments: <database file> <rounds> [mode]. Prints the codes and numbers
 // it got. Mode "goods" adds goods through the goods windows' store instead,
 // mode "clients" counterparts with automatic codes (one code a line).
+// Rounds 0: shipments and contracts until a file "<database file>.stop"
+// appears, at most 900 (a day's shipment codes end at 999).
 #include "data/TdmData.h"
 #include "data/TransactionGuard.h"
 #include "reference/ClientStore.h"
 #include "reference/GoodsStore.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
+#include <QThread>
 
 namespace {
 
@@ -77,7 +81,8 @@ int main(int argc, char* argv[])
             return addClients(dm, rounds);
         return 2;
     }
-    for (int i = 0; i < rounds; ++i) {
+    const QString stop = args.at(1) + QStringLiteral(".stop");
+    for (int i = 0; rounds > 0 ? i < rounds : i < 900 && !QFile::exists(stop); ++i) {
         TransactionGuard tx(dm.db());
         if (!tx.isActive()) {
             QTextStream(stderr) << "begin: " << tx.error() << '\n';
@@ -85,8 +90,10 @@ int main(int argc, char* argv[])
         }
         const AllocatedCode code = dm.NextShipmentCode();
         const int link = dm.NextContractLinkNumber();
-        if (!code || link <= 0)
+        if (!code || link <= 0) {
+            QTextStream(stderr) << "numbers: " << code.error << " link " << link << '\n';
             return 1;
+        }
         if (!dm.db().exec("INSERT INTO t_FHrec(F_cltID, F_code) VALUES(:l, :c)",
                           {{":l", link}, {":c", code.code}}, &error) ||
             !dm.db().exec("INSERT INTO Contract(F_cltID, F_name) VALUES(:l, 'x')", {{":l", link}},
@@ -96,6 +103,11 @@ int main(int argc, char* argv[])
             return 1;
         }
         out << code.code << ' ' << link << '\n';
+        if (rounds == 0) {
+            // A workstation at a steady pace, so that the other side meets it.
+            out.flush();
+            QThread::msleep(3);
+        }
     }
     return 0;
 }

@@ -17,6 +17,7 @@ class TstAllocation : public QObject
 private slots:
     void twoProcessesNeverShareANumber();
     void backupWhileAnotherProcessWritesHoldsWholeTransactions();
+    void restoreWhileAnotherProcessWritesKeepsWholeTransactions();
 };
 
 void TstAllocation::twoProcessesNeverShareANumber()
@@ -85,6 +86,63 @@ void TstAllocation::backupWhileAnotherProcessWritesHoldsWholeTransactions()
         QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
         QVERIFY(shipments <= rounds);
     }
+}
+
+void TstAllocation::restoreWhileAnotherProcessWritesKeepsWholeTransactions()
+{
+    // A restore while another workstation saves either replaces the whole
+    // database between two of its transactions (and the workstation goes on
+    // saving into the restored one) or is refused as in use: never a mix.
+    QTemporaryDir dir;
+    const QString file = makeContractDatabase(dir.path());
+    const QString backup = dir.filePath(QStringLiteral("marked.back"));
+    {
+        Database db(QStringLiteral("mark"));
+        QVERIFY(db.open(file));
+        QVERIFY(
+            db.exec("INSERT INTO Contract(F_cltID, F_code, F_name) VALUES(900000, 'MARK', 'x')"));
+        db.close();
+        const AdminRun run = runAdmin({QStringLiteral("backup"), dir.path(), backup});
+        QVERIFY2(run.rc == 0, qPrintable(run.err));
+        QVERIFY(db.open(file));
+        QVERIFY(db.exec("DELETE FROM Contract WHERE F_code = 'MARK'"));
+    }
+    QProcess writer;
+    writer.start(QStringLiteral(HELPER_ALLOCATE), {file, QStringLiteral("0")});
+    QVERIFY(writer.waitForStarted());
+    // Some saves first, so that the restore meets a busy writer; some after.
+    QVERIFY(writer.waitForReadyRead(60000));
+    const AdminRun run = runAdmin({QStringLiteral("restore"), dir.path(), backup});
+    QTest::qWait(200);
+    QFile stop(file + QStringLiteral(".stop"));
+    QVERIFY(stop.open(QIODevice::WriteOnly));
+    stop.close();
+    if (writer.state() != QProcess::NotRunning)
+        QVERIFY(writer.waitForFinished(120000));
+    QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+
+    Database db(QStringLiteral("after"));
+    QVERIFY(db.open(file));
+    QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    const int marks = db.scalar("SELECT count(*) FROM Contract WHERE F_code = 'MARK'").toInt();
+    if (run.rc == 0) {
+        QCOMPARE(marks, 1);
+    } else {
+        QVERIFY2(run.err.contains(QStringLiteral("正在被使用")), qPrintable(run.err));
+        QCOMPARE(marks, 0);
+    }
+    // Every shipment still has the contract saved with it.
+    const int shipments = db.scalar("SELECT count(*) FROM t_FHrec").toInt();
+    QCOMPARE(
+        db.scalar("SELECT count(*) FROM Contract WHERE F_code IS NULL OR F_code <> 'MARK'").toInt(),
+        shipments);
+    QCOMPARE(db.scalar("SELECT count(*) FROM t_FHrec WHERE F_cltID NOT IN "
+                       "(SELECT F_cltID FROM Contract)")
+                 .toInt(),
+             0);
+    // The workstation went on saving into the restored database.
+    if (run.rc == 0)
+        QVERIFY(shipments > 0);
 }
 
 QTEST_GUILESS_MAIN(TstAllocation)
