@@ -254,6 +254,21 @@ struct SpreadsheetSource::Reader
     }
 };
 
+namespace {
+
+// The operator's sentence for a file its reader refused; the reader's own
+// text after a line break.
+QString unreadable(SpreadsheetSource::Reader::Format format, const QString& path,
+                   const QString& why)
+{
+    const QString kind = format == SpreadsheetSource::Reader::Xlsx
+                             ? QStringLiteral("Excel 2007 及以上版本文件（.xlsx）")
+                             : QStringLiteral("OpenDocument 表格文件（.ods）");
+    return QStringLiteral("不是可读的 %1：%2\n%3").arg(kind, path, why);
+}
+
+} // namespace
+
 SpreadsheetSource::SpreadsheetSource() = default;
 SpreadsheetSource::~SpreadsheetSource() = default;
 
@@ -274,8 +289,7 @@ bool SpreadsheetSource::open(const QString& path, QString* error)
         QString why;
         if (!reader->xlsx.open(path, &why)) {
             if (error)
-                *error = QStringLiteral("不是可读的 Excel 2007 及以上版本文件（.xlsx）：%1\n%2")
-                             .arg(path, why);
+                *error = unreadable(Reader::Xlsx, path, why);
             return false;
         }
         reader->sheetNames = reader->xlsx.sheetNames();
@@ -284,8 +298,7 @@ bool SpreadsheetSource::open(const QString& path, QString* error)
         QString why;
         if (!reader->ods.open(path, &why)) {
             if (error)
-                *error = QStringLiteral("不是可读的 OpenDocument 表格文件（.ods）：%1\n%2")
-                             .arg(path, why);
+                *error = unreadable(Reader::Ods, path, why);
             return false;
         }
         reader->sheetNames = reader->ods.sheetNames();
@@ -363,8 +376,7 @@ bool SpreadsheetSource::readSheet(int sheet, const RowHandler& handler, QString*
         QString why;
         const bool ok = r.ods.readSheet(sheet, handler, &why);
         if (!ok && error)
-            *error =
-                QStringLiteral("不是可读的 OpenDocument 表格文件（.ods）：%1\n%2").arg(r.path, why);
+            *error = unreadable(Reader::Ods, r.path, why);
         return ok;
     }
     case Reader::Xls: {
@@ -435,8 +447,7 @@ bool SpreadsheetSource::readSheet(int sheet, const RowHandler& handler, QString*
             },
             &why);
         if (!ok && error)
-            *error = QStringLiteral("不是可读的 Excel 2007 及以上版本文件（.xlsx）：%1\n%2")
-                         .arg(r.path, why);
+            *error = unreadable(Reader::Xlsx, r.path, why);
         return ok;
     }
     }

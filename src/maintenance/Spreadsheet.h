@@ -70,8 +70,9 @@ public:
     using RowHandler = std::function<bool(int row, const QList<SpreadsheetCell>& cells)>;
     bool readSheet(int sheet, const RowHandler& row, QString* error = nullptr);
 
-private:
     struct Reader;
+
+private:
     std::unique_ptr<Reader> m_reader;
 };
 
