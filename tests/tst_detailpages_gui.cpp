@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QMainWindow>
@@ -19,6 +20,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 // The detail pages under the contract list, driven through their commands.
 class TstDetailPagesGui : public QObject
@@ -37,6 +39,8 @@ private slots:
     void emptyPageMessages_data();
     void emptyPageMessages();
     void modifyWithARecordIsNotProvidedYet();
+    void pagesOpenTheirEditWindows_data();
+    void pagesOpenTheirEditWindows();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void deleteOnAnEmptyListDoesNothing();
@@ -85,7 +89,7 @@ void TstDetailPagesGui::init()
         "F_SKdate, F_memo1) VALUES (1, '2024-03-01', 'P-1', 100, '1900-08-14', 50, '2024-03-05', "
         "'首付款'), (2, '2024-04-01', 'P-2', 200, '2024-04-10', 0, '1900-08-14', '')"));
     QVERIFY(m_dm->ExecSql("INSERT INTO t_ZXrec(F_cltID, F_date, F_ZXdate, F_ZXmem) VALUES "
-                          "(1, '2024-03-02', '2024-03-02', '开工')"));
+                          "(1, '1900-08-14', '2024-03-02', '开工')"));
     QVERIFY(m_dm->ExecSql("INSERT INTO t_TXrec(F_cltID, F_awokeDate, F_caption, F_editDate) VALUES "
                           "(1, '1900-08-14', '催款', '2024-03-03 10:20:00')"));
     QVERIFY(m_dm->ExecSql(
@@ -364,6 +368,40 @@ void TstDetailPagesGui::modifyWithARecordIsNotProvidedYet()
         m_ui->clear();
         m_cmd->action(901)->trigger();
         QCOMPARE(m_ui->texts(), QStringList{"此功能尚未提供"});
+    }
+}
+
+void TstDetailPagesGui::pagesOpenTheirEditWindows_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("execution") << 2 << "TfrmHTZXedit";
+    QTest::newRow("goods") << 7 << "TfrmHTBDedit";
+}
+
+void TstDetailPagesGui::pagesOpenTheirEditWindows()
+{
+    QFETCH(int, page);
+    QFETCH(QString, window);
+    build();
+    m_pages->setContractSource([] { return QVariantMap{{"F_cltID", 1}, {"F_code", "HT-1"}}; });
+    m_pages->setContract(1);
+    m_pages->showPage(page);
+    for (int command : {901, 902}) {
+        QString opened, title;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            opened = w->objectName();
+            title = w->windowTitle();
+            w->close();
+        });
+        m_ui->clear();
+        m_cmd->action(command)->trigger();
+        QCOMPARE(opened, window);
+        QVERIFY2(title.endsWith(command == 901 ? "新增" : "修改"), qPrintable(title));
+        QVERIFY(m_ui->messages().isEmpty());
     }
 }
 

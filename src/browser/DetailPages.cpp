@@ -14,6 +14,8 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
+#include "records/TfrmHTBDedit.h"
+#include "records/TfrmHTZXedit.h"
 #include "records/TfrmShouKuanEdit.h"
 #include "shipments/ShipmentStore.h"
 #include "shipments/TfrmHTFHedit.h"
@@ -352,14 +354,8 @@ void DetailPages::addRecord()
         m_scans->addScan();
         return;
     }
-    if (m_page == 1 && m_contractSource) {
-        OpenReceiptEdit(SubRecordEdit::AddMode, pageGrid(), m_contractSource(), this);
+    if (editRecord(SubRecordEdit::AddMode))
         return;
-    }
-    if (m_page == kShipmentsPage && m_contractSource) {
-        editShipment(SubRecordEdit::AddMode);
-        return;
-    }
     ShowMess(Messages::notYetAvailable(), mkInfo);
 }
 
@@ -373,14 +369,8 @@ void DetailPages::modifyRecord()
         ShowMess(page(m_page).emptyModify, mkError);
         return;
     }
-    if (m_page == 1 && m_contractSource) {
-        OpenReceiptEdit(SubRecordEdit::ModifyMode, pageGrid(), m_contractSource(), this);
+    if (editRecord(SubRecordEdit::ModifyMode))
         return;
-    }
-    if (m_page == kShipmentsPage && m_contractSource) {
-        editShipment(SubRecordEdit::ModifyMode);
-        return;
-    }
     ShowMess(Messages::notYetAvailable(), mkInfo);
 }
 
@@ -409,6 +399,34 @@ void DetailPages::deleteRecord()
     }
     if (dmData()->DeleteById(d.table, g->currentValue(QStringLiteral("F_ID")).toLongLong()))
         openPage(m_page);
+}
+
+bool DetailPages::editRecord(int mode)
+{
+    if (!m_contractSource)
+        return false;
+    const auto m = SubRecordEdit::Mode(mode);
+    const int p = m_page;
+    // The edit window re-reads the page as the page reads it.
+    auto reopen = [this, p](QString* error) {
+        return grid(p)->open(dmData()->db(), listSql(p), contractParams(m_cltID), error);
+    };
+    switch (p) {
+    case 1:
+        OpenReceiptEdit(m, pageGrid(), m_contractSource(), this);
+        return true;
+    case kExecutionPage:
+        OpenExecutionEdit(m, pageGrid(), m_contractSource(), reopen, this);
+        return true;
+    case kGoodsPage:
+        OpenGoodsLineEdit(m, pageGrid(), m_contractSource(), reopen, this);
+        return true;
+    case kShipmentsPage:
+        editShipment(mode);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void DetailPages::editShipment(int mode)

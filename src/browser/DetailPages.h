@@ -77,6 +77,8 @@ private:
     bool openPage(int page);
     void openLines();
     // The shipment edit window over the page's lists (SubRecordEdit::Mode).
+    // Opens the page's edit window; false for a page that has none yet.
+    bool editRecord(int mode);
     void editShipment(int mode);
     void pageOpened(int page);
     void updateApproveButton();

@@ -12,7 +12,9 @@
 namespace DetailStore {
 
 constexpr int kPageCount = 8;
+constexpr int kExecutionPage = 2;
 constexpr int kScansPage = 5;
+constexpr int kGoodsPage = 7;
 constexpr int kChangesPage = 4;
 constexpr int kShipmentsPage = 8;
 
