@@ -376,6 +376,7 @@ void TstDetailPagesGui::pagesOpenTheirEditWindows_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("window");
     QTest::newRow("execution") << 2 << "TfrmHTZXedit";
+    QTest::newRow("reminders") << 3 << "TfrmAwokeEdit";
     QTest::newRow("goods") << 7 << "TfrmHTBDedit";
 }
 

@@ -8,6 +8,7 @@
 #include "operators/LoginService.h"
 #include "platform/Clock.h"
 #include "platform/ScriptedDialogs.h"
+#include "records/TfrmAwokeEdit.h"
 #include "records/TfrmHTBDedit.h"
 #include "records/TfrmHTZXedit.h"
 #include "support/GuiTestSupport.h"
@@ -29,6 +30,7 @@ const QDate kToday(2024, 5, 20);
 
 const char* const kExecutionsSql = "select * from t_ZXrec where F_cltID = :F_cltID";
 const char* const kLinesSql = "select * from t_GDrec where F_cltID = :F_cltID";
+const char* const kRemindersSql = "select * from t_TXrec where F_cltID = :F_cltID";
 
 // The execution and goods list screens' rows: each record beside its contract.
 const char* const kExecutionScreenSql =
@@ -65,6 +67,8 @@ private slots:
     void goodsAmountFollowsQuantityAndPrice();
     void goodsLinesKeepTheirCopies();
     void goodsNameRequiredOnlyFromTheMainWindow();
+    void reminderSubjectRequired();
+    void reminderAddAndModify();
     void screenshots();
 
 private:
@@ -371,6 +375,59 @@ void TstSubRecordsGui::goodsNameRequiredOnlyFromTheMainWindow()
     QCOMPARE(count("t_GDrec", "F_cltID = 2 AND F_GDname = ''"), 1);
 }
 
+void TstSubRecordsGui::reminderSubjectRequired()
+{
+    openList(kRemindersSql, 1);
+    TfrmAwokeEdit w(m_grid, contractValues(1), reopen(kRemindersSql, 1));
+    w.prepare(SubRecordEdit::AddMode);
+    QCOMPARE(w.windowTitle(), QString("事务提醒记录 - 新增"));
+    w.captionBox()->setEditText("   ");
+    w.okButton()->click();
+    QCOMPARE(m_ui->texts(), QStringList{"事务主题不能为空！"});
+    QCOMPARE(m_ui->lastKind(), int(mkInfo));
+    QCOMPARE(count("t_TXrec"), 0);
+}
+
+void TstSubRecordsGui::reminderAddAndModify()
+{
+    QVERIFY(m_dm->ExecSql(
+        "INSERT INTO t_TXrec(F_cltID, F_awokeDate, F_caption, F_operName, "
+        "F_editDate) VALUES(1, '2024-06-01', '早一条', 'Li', '2024-05-01 08:00:00')"));
+    openList(kRemindersSql, 1);
+    TfrmAwokeEdit w(m_grid, contractValues(1), reopen(kRemindersSql, 1));
+    w.prepare(SubRecordEdit::AddMode);
+    QCOMPARE(w.operNameEdit()->text(), QString("admin"));
+    QCOMPARE(w.enteredEdit()->text(), QString("2024-05-20 09:00:00"));
+    w.dateEdit()->setDate(QDate(2024, 6, 1)); // the same date as the other one
+    w.timeBox()->setEditText(" 上午 ");
+    w.captionBox()->setEditText(" 催收尾款 ");
+    w.memoEdit()->setPlainText(" 打电话 ");
+    Clock::setNow(QDateTime(kToday, QTime(9, 5)));
+    w.okButton()->click();
+    const qint64 id = m_dm->QueryInt("SELECT max(F_ID) FROM t_TXrec");
+    // The saved one is the current row, not the first of its date.
+    QCOMPARE(m_grid->currentValue("F_ID").toLongLong(), id);
+    QCOMPARE(stored("t_TXrec", id, "F_caption").toString(), QString("催收尾款"));
+    QCOMPARE(stored("t_TXrec", id, "F_awokeTime").toString(), QString("上午"));
+    QCOMPARE(stored("t_TXrec", id, "F_memo1").toString(), QString(" 打电话 "));
+    QCOMPARE(stored("t_TXrec", id, "F_awokeDate").toString(), QString("2024-06-01"));
+    QCOMPARE(stored("t_TXrec", id, "F_editDate").toString(), QString("2024-05-20 09:05:00"));
+
+    // Modify keeps operator and entry time, whoever modifies.
+    EstablishSession(*m_dm, "admin");
+    const qint64 first = m_dm->QueryInt("SELECT min(F_ID) FROM t_TXrec");
+    m_grid->setCurrentRow(m_grid->model()->findRow("F_ID", first));
+    TfrmAwokeEdit again(m_grid, contractValues(1), reopen(kRemindersSql, 1));
+    again.prepare(SubRecordEdit::ModifyMode);
+    QCOMPARE(again.captionBox()->currentText(), QString("早一条"));
+    QCOMPARE(again.operNameEdit()->text(), QString("Li"));
+    again.captionBox()->setEditText("改过");
+    again.okButton()->click();
+    QCOMPARE(stored("t_TXrec", first, "F_caption").toString(), QString("改过"));
+    QCOMPARE(stored("t_TXrec", first, "F_operName").toString(), QString("Li"));
+    QCOMPARE(stored("t_TXrec", first, "F_editDate").toString(), QString("2024-05-01 08:00:00"));
+}
+
 void TstSubRecordsGui::screenshots()
 {
     SCREENSHOTS_ONLY();
@@ -380,6 +437,12 @@ void TstSubRecordsGui::screenshots()
     zx.textEdit()->setPlainText("基础浇筑完成，验收合格。");
     zx.show();
     saveScreenshot(&zx, "TfrmHTZXedit-add");
+    openList(kRemindersSql, 1);
+    TfrmAwokeEdit tx(m_grid, contractValues(1), reopen(kRemindersSql, 1));
+    tx.prepare(SubRecordEdit::AddMode);
+    tx.captionBox()->setEditText("催收尾款");
+    tx.show();
+    saveScreenshot(&tx, "TfrmAwokeEdit-add");
     openList(kLinesSql, 1);
     TfrmHTBDedit bd(m_grid, contractValues(1), nullptr, reopen(kLinesSql, 1));
     bd.prepare(SubRecordEdit::AddMode);

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
+#include "records/TfrmAwokeEdit.h"
 #include "records/TfrmHTBDedit.h"
 #include "records/TfrmHTZXedit.h"
 #include "records/TfrmShouKuanEdit.h"
@@ -417,6 +418,9 @@ bool DetailPages::editRecord(int mode)
         return true;
     case kExecutionPage:
         OpenExecutionEdit(m, pageGrid(), m_contractSource(), reopen, this);
+        return true;
+    case kRemindersPage:
+        OpenReminderEdit(m, pageGrid(), m_contractSource(), reopen, this);
         return true;
     case kGoodsPage:
         OpenGoodsLineEdit(m, pageGrid(), m_contractSource(), reopen, this);

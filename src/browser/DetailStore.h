@@ -13,6 +13,7 @@ namespace DetailStore {
 
 constexpr int kPageCount = 8;
 constexpr int kExecutionPage = 2;
+constexpr int kRemindersPage = 3;
 constexpr int kScansPage = 5;
 constexpr int kGoodsPage = 7;
 constexpr int kChangesPage = 4;

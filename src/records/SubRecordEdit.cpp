@@ -279,6 +279,7 @@ bool SubRecordEdit::save()
 
 void SubRecordEdit::showEvent(QShowEvent* event)
 {
-    ApplyInputMethod(this);
+    if (m_switchesInputMethod)
+        ApplyInputMethod(this);
     QDialog::showEvent(event);
 }

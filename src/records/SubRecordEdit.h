@@ -123,6 +123,9 @@ protected:
     // The variant a picker opens to add one record: no "连续新增" and no
     // record navigation; a save closes it.
     void setOpenedFromPicker(bool fromPicker);
+    // Windows whose fields take no particular input method leave the
+    // operator's as it is (by default the window applies its own on show).
+    void setSwitchesInputMethod(bool switches) { m_switchesInputMethod = switches; }
     bool openedFromPicker() const { return m_fromPicker; }
 
     // The value of a field of the caller's current row; invalid when none.
@@ -169,6 +172,7 @@ private:
     QVariantMap m_contract;
     bool m_hasContract = false;
     bool m_fromPicker = false;
+    bool m_switchesInputMethod = true;
     ContractHeaderBlock* m_header = nullptr;
     QCheckBox* m_continue = nullptr;
     RecordNavigator* m_navigator = nullptr;
