@@ -95,5 +95,6 @@ bool StartUp::run()
     m_main->ApplySession();
     m_main->PrepareFirstShow();
     m_main->show();
+    m_main->ShowStartUpReminders();
     return true;
 }

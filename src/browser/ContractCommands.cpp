@@ -27,6 +27,7 @@
 #include "platform/DispFormPos.h"
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
+#include "records/TfrmAwokeGl.h"
 #include "reference/TfrmCltMan.h"
 #include "reference/TfrmGCitemMan.h"
 #include "reference/TfrmGoodSet.h"
@@ -92,6 +93,7 @@ const CommandDef kCommands[] = {
     {503, nullptr, &ContractCommands::openBackup},
     {501, nullptr, &ContractCommands::importContracts},
     {506, nullptr, &ContractCommands::importClients},
+    {402, nullptr, &ContractCommands::openReminderBoard},
 };
 
 } // namespace
@@ -376,6 +378,27 @@ void ContractCommands::openShipmentQuery()
     TfrmOutXiaoShouDeptCX window(m_host.window);
     DispFormPos(&window, fpList);
     window.exec();
+}
+
+bool ContractCommands::locateContract(qint64 contractId)
+{
+    const int row = m_host.grid->model()->findRow(QStringLiteral("F_ID"), contractId);
+    if (row < 0) {
+        ShowMess(QStringLiteral("当前合同列表中没有这份合同，请先清除查询条件！"), mkInfo);
+        return false;
+    }
+    m_host.grid->setCurrentRow(row);
+    return true;
+}
+
+void ContractCommands::openReminderBoard()
+{
+    TfrmAwokeGl::showModal([this](qint64 id) { locateContract(id); }, m_host.window);
+}
+
+void ContractCommands::showReminderBoardAtStart()
+{
+    TfrmAwokeGl::showAtStartUp([this](qint64 id) { locateContract(id); }, m_host.window);
 }
 
 void ContractCommands::openCounterparts()

@@ -73,6 +73,12 @@ public:
     void openBackup();        // 503
     void importContracts();   // 501
     void importClients();     // 506
+    void openReminderBoard(); // 402
+    // The reminder board at start-up, when the workstation asks for it.
+    void showReminderBoardAtStart();
+    // Puts the grid on the contract with that F_ID; false when the list as
+    // filtered does not hold it.
+    bool locateContract(qint64 contractId);
     // Tools and help
     void startCalculator();
     void startNotepad();

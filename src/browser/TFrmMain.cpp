@@ -347,6 +347,12 @@ void TFrmMain::PrepareFirstShow()
     m_details->showPage(1);
 }
 
+void TFrmMain::ShowStartUpReminders()
+{
+    if (Session.ShowReminders)
+        m_contractCommands->showReminderBoardAtStart();
+}
+
 void TFrmMain::reloadTypeTree()
 {
     LoadCodeTree(m_tree, QStringLiteral("合同类型"), QStringLiteral("type"));

@@ -40,6 +40,9 @@ public:
     void ApplySession();
     // The first display: caption, settings, tree, categories, list, layouts.
     void PrepareFirstShow();
+    // After the first display: the reminder board, when the workstation
+    // asks for it at every start.
+    void ShowStartUpReminders();
 
     // Runs the list statement of the current filters.
     void RefreshContractList();

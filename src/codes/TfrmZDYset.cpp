@@ -244,7 +244,7 @@ bool TfrmZDYset::save()
         ini.writeInteger(QStringLiteral("sys"), QStringLiteral("iPrintNum"), m_printRows->value());
     if (!written) {
         qWarning().noquote() << "writing the settings file failed:" << ini.path();
-        ShowFailure(QStringLiteral("设置文件无法写入，本机设置未更改！"), ini.path());
+        ShowFailure(Messages::settingsNotWritten(), ini.path());
         return false;
     }
     Session.ImeName = ime;

@@ -35,6 +35,11 @@ inline QString notYetAvailable()
 {
     return QStringLiteral("此功能尚未提供");
 }
+// The workstation's settings file could not be written.
+inline QString settingsNotWritten()
+{
+    return QStringLiteral("设置文件无法写入，本机设置未更改！");
+}
 
 } // namespace Messages
 
