@@ -892,6 +892,7 @@ struct ReportRatios
 struct ReportRun
 {
     double ms = 0.0;
+    int rows = 0;
     int pages = 0;
     QString html;
     QPageLayout layout;
@@ -914,6 +915,7 @@ ReportRun runReport(Database& db, const GridColumns& columns, int rows, const QS
         err() << "10 report: " << error << Qt::endl;
         return run;
     }
+    run.rows = list.rowCount();
     run.pages = WriteReportPdf(document, pdf, true, &error);
     run.ms = elapsedMs(t);
     if (run.pages <= 0)
@@ -967,10 +969,10 @@ ReportRatios measureReport(const Options& o, Database& db)
             floor.add(runReportFloor(last, floorPdf));
         }
         const double ratio = program.median() / floor.median();
-        perRow[i] = program.median() / rows;
-        out() << "10 report frHtList (" << rows << " contracts, " << last.pages << " pages, PDF "
-              << QFileInfo(pdf).size() / 1024 << " KB): " << describe(program) << "; floor "
-              << describe(floor) << "; ratio " << ratioText(ratio) << "; "
+        perRow[i] = program.median() / last.rows;
+        out() << "10 report frHtList (" << last.rows << " contracts, " << last.pages
+              << " pages, PDF " << QFileInfo(pdf).size() / 1024 << " KB): " << describe(program)
+              << "; floor " << describe(floor) << "; ratio " << ratioText(ratio) << "; "
               << QString::number(perRow[i], 'f', 3) << " ms/row; rss "
               << QString::number(statusKb("VmRSS") / 1024.0, 'f', 1) << " MB (+"
               << QString::number((statusKb("VmRSS") - rssBefore) / 1024.0, 'f', 1) << " MB), peak "
