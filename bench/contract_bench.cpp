@@ -9,6 +9,8 @@
 // The demo database is made once per size by `contract-admin demo` and kept
 // in the cache folder (build/bench-cache by default).
 
+#include "browser/ContractListQuery.h"
+#include "browser/ContractReports.h"
 #include "browser/TFrmMain.h"
 #include "common/DataGrid.h"
 #include "common/GridColumn.h"
@@ -34,6 +36,7 @@
 #include "reference/TDlgGoodXz.h"
 #include "reference/TfrmCltMan.h"
 #include "reference/TfrmGoodSet.h"
+#include "reports/ReportDocument.h"
 #include "shipments/ShipmentStore.h"
 #include "shipments/TfrmOutXiaoShouDeptCX.h"
 
@@ -49,12 +52,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPixmap>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextStream>
 #include <QTreeWidget>
 
@@ -96,11 +101,12 @@ struct Options
     QString search = QStringLiteral("大厦");
     QString screenshot; // a picture of the whole list, archived included
     bool importOnly = false;
+    bool reportOnly = false;
 };
 
 const char* const kUsage =
     "用法: contract-bench [--contracts N] [--goods N] [--clients N] [--runs R] [--cache 文件夹]\n"
-    "                     [--search 文字] [--import-only]\n"
+    "                     [--search 文字] [--import-only] [--report-only]\n"
     "  --contracts N   演示数据库的合同份数 (默认 100000)\n"
     "  --goods N       货品资料条数 (默认 100000)\n"
     "  --clients N     往来单位条数 (默认 50000)\n"
@@ -108,7 +114,8 @@ const char* const kUsage =
     "  --cache 文件夹  演示数据库的缓存文件夹 (默认 build/bench-cache)\n"
     "  --search 文字   合同名称的查询文字 (默认 大厦)\n"
     "  --screenshot 文件  只保存全部合同 (含已归档) 列表的截图 (PNG)\n"
-    "  --import-only   只测量表格导入\n";
+    "  --import-only   只测量表格导入\n"
+    "  --report-only   只测量合同列表报表 (frHtList) 输出为 PDF\n";
 
 // The statements of the main window's contract list (administrator, no
 // filter, archived contracts excluded), and the same with a name search.
@@ -868,6 +875,116 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
         defaultHandler(type, context, message);
 }
 
+// ---- 10. The contract list report (frHtList) to PDF
+//
+// The program: the main window's list statement for the first n contracts,
+// the report's datasets (the list and the first contract's eight detail
+// lists), the template rendered, the pages laid out and written to a PDF
+// under a temporary name. The floor: the report's final HTML printed by a
+// bare QTextDocument to a PDF writer of the same paper and resolution.
+
+struct ReportRatios
+{
+    double floorRatio = 0.0; // program / floor at the largest size
+    double rowGrowth = 0.0;  // time per row at the largest size / at the smallest
+};
+
+struct ReportRun
+{
+    double ms = 0.0;
+    int rows = 0;
+    int pages = 0;
+    QString html;
+    QPageLayout layout;
+};
+
+ReportRun runReport(Database& db, const GridColumns& columns, int rows, const QString& pdf)
+{
+    ReportRun run;
+    QElapsedTimer t;
+    t.start();
+    const SqlBuilder b = ContractList::statement(db.dialect(), ContractFilter(), Session);
+    RecordModel list;
+    list.setColumns(columns);
+    QString error;
+    ReportData data;
+    ReportDocument document;
+    if (!list.open(db, b.sql() + QStringLiteral(" LIMIT %1").arg(rows), b.params(), &error) ||
+        !ContractReports::buildData(db, list, 0, &data, &error) ||
+        !document.build(QStringLiteral("frHtList"), data, &error)) {
+        err() << "10 report: " << error << Qt::endl;
+        return run;
+    }
+    run.rows = list.rowCount();
+    run.pages = WriteReportPdf(document, pdf, true, &error);
+    run.ms = elapsedMs(t);
+    if (run.pages <= 0)
+        err() << "10 report: " << error << Qt::endl;
+    run.html = document.html();
+    run.layout = document.pageSetup().pageLayout();
+    return run;
+}
+
+double runReportFloor(const ReportRun& report, const QString& pdf)
+{
+    QElapsedTimer t;
+    t.start();
+    QPdfWriter writer(pdf);
+    writer.setResolution(300);
+    writer.setPageLayout(report.layout);
+    QTextDocument doc;
+    doc.setDefaultFont(ReportFont());
+    doc.setHtml(report.html);
+    doc.print(&writer);
+    return elapsedMs(t);
+}
+
+ReportRatios measureReport(const Options& o, Database& db)
+{
+    ReportRatios r;
+    QString error;
+    if (!ContractReports::establishAdminSession(db, &error)) {
+        err() << "10 report: " << error << Qt::endl;
+        return r;
+    }
+    const GridColumns columns = loadLayout(db, QStringLiteral("clientmain"));
+    QTemporaryDir work;
+    const QString pdf = work.filePath(QStringLiteral("report.pdf"));
+    const QString floorPdf = work.filePath(QStringLiteral("floor.pdf"));
+    runReport(db, columns, 100, pdf); // fonts and the template loaded once, untimed
+    const int sizes[] = {1000, qMin(10000, o.contracts)};
+    double perRow[2] = {0.0, 0.0};
+    for (int i = 0; i < 2; ++i) {
+        const int rows = sizes[i];
+        // The large size takes seconds a run: fewer runs suffice.
+        const int runs = rows > 1000 ? qMin(o.runs, 3) : o.runs;
+        Samples program, floor;
+        ReportRun last;
+        const qint64 rssBefore = statusKb("VmRSS");
+        for (int k = 0; k < runs; ++k) {
+            last = runReport(db, columns, rows, pdf);
+            if (last.pages <= 0)
+                return r;
+            program.add(last.ms);
+            floor.add(runReportFloor(last, floorPdf));
+        }
+        const double ratio = program.median() / floor.median();
+        perRow[i] = program.median() / last.rows;
+        out() << "10 report frHtList (" << last.rows << " contracts, " << last.pages
+              << " pages, PDF " << QFileInfo(pdf).size() / 1024 << " KB): " << describe(program)
+              << "; floor " << describe(floor) << "; ratio " << ratioText(ratio) << "; "
+              << QString::number(perRow[i], 'f', 3) << " ms/row; rss "
+              << QString::number(statusKb("VmRSS") / 1024.0, 'f', 1) << " MB (+"
+              << QString::number((statusKb("VmRSS") - rssBefore) / 1024.0, 'f', 1) << " MB), peak "
+              << QString::number(statusKb("VmHWM") / 1024.0, 'f', 1) << " MB" << Qt::endl;
+        r.floorRatio = ratio;
+    }
+    r.rowGrowth = perRow[0] > 0 ? perRow[1] / perRow[0] : 0.0;
+    out() << "10 report time per row, " << sizes[1] << " / " << sizes[0]
+          << " contracts: " << ratioText(r.rowGrowth) << Qt::endl;
+    return r;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -911,6 +1028,8 @@ int main(int argc, char* argv[])
             o.screenshot = args.at(++i);
         } else if (a == QLatin1String("--import-only")) {
             o.importOnly = true;
+        } else if (a == QLatin1String("--report-only")) {
+            o.reportOnly = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             out() << kUsage;
             return 0;
@@ -936,6 +1055,12 @@ int main(int argc, char* argv[])
     if (!db.open(file, &error)) {
         err() << "无法打开数据库 " << file << ": " << error << Qt::endl;
         return 1;
+    }
+    if (o.reportOnly) {
+        const ReportRatios report = measureReport(o, db);
+        out() << "bench: report_ratio=" << ratioText(report.floorRatio)
+              << " report_row_growth=" << ratioText(report.rowGrowth) << Qt::endl;
+        return 0;
     }
     if (!o.screenshot.isEmpty()) {
         // The contract list as the main window shows it: every contract,
@@ -1220,6 +1345,9 @@ int main(int argc, char* argv[])
     // ---- 9. The spreadsheet import.
     const ImportRatios imported = measureImport(o, file);
 
+    // ---- 10. The contract list report.
+    const ReportRatios report = measureReport(o, db);
+
     out() << "bench: list_open_ratio=" << ratioText(listRatio)
           << " filter_ratio=" << ratioText(filterRatio)
           << " rss_mb=" << QString::number(rssMb, 'f', 1)
@@ -1229,7 +1357,9 @@ int main(int argc, char* argv[])
           << " goods_pick_ratio=" << ratioText(reference.goodsPick)
           << " shipment_query_ratio=" << ratioText(reference.shipmentQuery)
           << " import_csv_ratio=" << ratioText(imported.csv)
-          << " import_xlsx_ratio=" << ratioText(imported.xlsx) << Qt::endl;
+          << " import_xlsx_ratio=" << ratioText(imported.xlsx)
+          << " report_ratio=" << ratioText(report.floorRatio)
+          << " report_row_growth=" << ratioText(report.rowGrowth) << Qt::endl;
     std::fflush(stdout);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/AdminCommands.h"
 
+#include "browser/ContractReports.h"
+#include "common/RecordModel.h"
 #include "data/Backup.h"
 #include "data/CompactDatabase.h"
 #include "data/Database.h"
@@ -9,10 +11,13 @@
 #include "maintenance/DemoData.h"
 #include "maintenance/SpreadsheetImport.h"
 #include "platform/AppPaths.h"
+#include "reports/ReportCatalogue.h"
+#include "reports/ReportDocument.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <functional>
 
@@ -104,7 +109,8 @@ enum class Purpose
     Backup,
     Compact,
     Restore,
-    Import
+    Import,
+    Report
 };
 
 // Opens the folder's database for a command, refusing whatever the program
@@ -114,19 +120,21 @@ int openExisting(Io& io, const QString& folder, Purpose purpose, Database& db)
     const QString verb = purpose == Purpose::Backup    ? QStringLiteral("备份")
                          : purpose == Purpose::Restore ? QStringLiteral("恢复")
                          : purpose == Purpose::Import  ? QStringLiteral("导入到")
+                         : purpose == Purpose::Report  ? QStringLiteral("读取")
                                                        : QStringLiteral("压缩");
+    const bool onlyReads = purpose == Purpose::Backup || purpose == Purpose::Report;
     const QString file = databaseIn(folder);
     if (!QFileInfo::exists(file))
         return fail(io, QStringLiteral("文件夹 %1 中没有数据库 %2")
                             .arg(shown(folder), AppPaths::databaseFileName()));
     const QString notWritable = Database::whyNotWritable(file);
-    if (purpose != Purpose::Backup && !notWritable.isEmpty())
+    if (!onlyReads && !notWritable.isEmpty())
         return fail(io, QStringLiteral("不能%1数据库 %2：%3").arg(verb, shown(file), notWritable));
 
     QString refusal;
     bool convert = false;
     Database::OpenOptions options;
-    // A backup only reads: it works on a file nobody may write.
+    // A backup or a report only reads: it works on a file nobody may write.
     options.readOnly = !notWritable.isEmpty();
     options.accept = [&](Database& opened, QString* error) {
         Schema::Inspection found;
@@ -394,6 +402,170 @@ int cmdImport(const QStringList& args, Io& io)
     return 0;
 }
 
+const char* const kReportUsage =
+    "用法: contract-admin report <文件夹> <报表名> <PDF文件> [--contract <合同编号> | --cltid <n>] "
+    "[--force]\n"
+    "      contract-admin report --list\n";
+
+int reportList(Io& io)
+{
+    for (const ReportCatalogueEntry& e : ReportCatalogue()) {
+        io.out << e.name << "  " << e.title;
+        if (const ContractReportDef* d = ContractReports::byName(e.name))
+            io.out << QStringLiteral("（合同报表，命令 %1 “%2”）").arg(d->action).arg(d->command);
+        io.out << '\n';
+        QStringList sets;
+        for (int i = 0; i < e.datasets.size(); ++i) {
+            const QString title = e.datasetTitles.value(i);
+            sets << (title.isEmpty()
+                         ? e.datasets.at(i).name()
+                         : QStringLiteral("%1（%2）").arg(e.datasets.at(i).name(), title));
+        }
+        io.out << QStringLiteral("    数据集：") << sets.join(QStringLiteral("、")) << '\n';
+    }
+    return 0;
+}
+
+QString contractReportNames()
+{
+    QStringList names;
+    for (const ContractReportDef& d : ContractReports::all())
+        names << d.templateName;
+    return names.join(QStringLiteral(", "));
+}
+
+// The rows of the list that hold the contract the operator named.
+QList<int> matchingRows(const RecordModel& list, const QString& field, const QString& wanted)
+{
+    QList<int> rows;
+    for (int r = 0; r < list.rowCount(); ++r) {
+        if (list.text(r, field).trimmed() == wanted)
+            rows << r;
+    }
+    return rows;
+}
+
+int cmdReport(const QStringList& args, Io& io)
+{
+    if (args == QStringList{QStringLiteral("--list")})
+        return reportList(io);
+    QStringList positional;
+    QString code, link;
+    bool byCode = false, byLink = false, force = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--force")) {
+            force = true;
+        } else if ((a == QLatin1String("--contract") || a == QLatin1String("--cltid")) &&
+                   i + 1 < args.size()) {
+            (a == QLatin1String("--contract") ? byCode : byLink) = true;
+            (a == QLatin1String("--contract") ? code : link) = args.at(++i).trimmed();
+        } else if (a.startsWith(QLatin1String("--"))) {
+            io.err << "无法识别的参数: " << a << '\n' << kReportUsage;
+            return 2;
+        } else {
+            positional << a;
+        }
+    }
+    if (positional.size() != 3 || positional.at(0).trimmed().isEmpty() ||
+        positional.at(1).trimmed().isEmpty() || positional.at(2).trimmed().isEmpty()) {
+        io.err << kReportUsage;
+        return 2;
+    }
+    if (byCode && byLink) {
+        io.err << "--contract 和 --cltid 只能用一个\n" << kReportUsage;
+        return 2;
+    }
+    bool linkOk = true;
+    const int linkNumber = byLink ? link.toInt(&linkOk) : 0;
+    if ((byCode && code.isEmpty()) || !linkOk) {
+        io.err << (byCode ? "--contract 需要合同编号\n" : "--cltid 需要一个整数\n") << kReportUsage;
+        return 2;
+    }
+    const ContractReportDef* report = ContractReports::byName(positional.at(1));
+    if (!report) {
+        io.err << QStringLiteral("没有名为“%1”的合同报表。可输出的报表：%2\n")
+                      .arg(positional.at(1), contractReportNames());
+        return 2;
+    }
+    // Fonts and page layout need Qt's GUI part; admin_main provides it on the
+    // offscreen platform.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return fail(io, QStringLiteral("输出报表需要 QGuiApplication，本进程没有"));
+    const QString pdf = positional.at(2);
+    if (!force && QFileInfo::exists(pdf))
+        return fail(io,
+                    QStringLiteral("文件 %1 已存在，不覆盖（加 --force 覆盖）").arg(shown(pdf)));
+
+    Database db(QStringLiteral("admin-report"));
+    if (const int rc = openExisting(io, positional.at(0), Purpose::Report, db))
+        return rc;
+    QString error;
+    if (!ContractReports::establishAdminSession(db, &error))
+        return fail(io, QStringLiteral("无法读取系统设置：%1").arg(Database::plainReason(error)),
+                    error);
+    // What the main window lists right after start, its first contract
+    // current: the report the operator would print without choosing.
+    RecordModel list;
+    if (!ContractReports::openStartList(db, &list, false, &error))
+        return fail(io, QStringLiteral("无法读取合同列表：%1").arg(Database::plainReason(error)),
+                    error);
+    const RecordModel* shownList = &list;
+    int row = 0;
+    RecordModel everything;
+    if (byCode || byLink) {
+        // Looked up among all contracts, so that a repeated number is found
+        // even when one of its contracts is archived.
+        if (!ContractReports::openStartList(db, &everything, true, &error))
+            return fail(io,
+                        QStringLiteral("无法读取合同列表：%1").arg(Database::plainReason(error)),
+                        error);
+        const QString field = byCode ? QStringLiteral("F_code") : QStringLiteral("F_cltID");
+        const QList<int> rows =
+            matchingRows(everything, field, byCode ? code : QString::number(linkNumber));
+        if (rows.isEmpty())
+            return fail(io, byCode ? QStringLiteral("没有合同编号为“%1”的合同").arg(code)
+                                   : QStringLiteral("没有合同链接号为 %1 的合同").arg(linkNumber));
+        if (rows.size() > 1) {
+            QStringList others;
+            for (const int r : rows)
+                others << everything.text(r, byCode ? QStringLiteral("F_cltID")
+                                                    : QStringLiteral("F_code"));
+            return fail(io, byCode ? QStringLiteral("合同编号“%1”有 %2 份合同（合同链接号 %3），"
+                                                    "请用 --cltid 指定其中一份")
+                                         .arg(code)
+                                         .arg(rows.size())
+                                         .arg(others.join(QStringLiteral("、")))
+                                   : QStringLiteral("合同链接号 %1 有 %2 份合同（合同编号 %3）")
+                                         .arg(linkNumber)
+                                         .arg(rows.size())
+                                         .arg(others.join(QStringLiteral("、"))));
+        }
+        row = list.findRow(QStringLiteral("F_ID"),
+                           everything.value(rows.first(), QStringLiteral("F_ID")));
+        if (row < 0) {
+            // An archived contract: the list as it shows with archived ones.
+            shownList = &everything;
+            row = rows.first();
+        }
+    } else if (report->needsContract && list.rowCount() == 0) {
+        return fail(io, QStringLiteral("合同列表中没有合同，报表 %1 没有可输出的合同")
+                            .arg(report->templateName));
+    }
+    ReportData data;
+    if (!ContractReports::buildData(db, *shownList, row, &data, &error))
+        return fail(io, QStringLiteral("无法读取报表数据：%1").arg(Database::plainReason(error)),
+                    error);
+    ReportDocument document;
+    if (!document.build(report->templateName, data, &error))
+        return fail(io, error);
+    const int pages = WriteReportPdf(document, pdf, force, &error);
+    if (pages <= 0)
+        return fail(io, error);
+    io.out << QStringLiteral("已输出 %1 页：%2\n").arg(pages).arg(shown(pdf));
+    return 0;
+}
+
 int notYet(const QStringList&, Io& io)
 {
     io.err << "此命令尚未提供\n";
@@ -413,7 +585,13 @@ const Command kCommands[] = {
     {"import", "import <文件夹> <表格文件> --table contract|client [--sheet 名称]",
      "从电子表格（.xlsx、.ods、.xls、.csv）导入合同或往来单位；有错误的行全部列出，不写入任何数据",
      cmdImport},
-    {"report", "report <文件夹> <报表名> <PDF文件>", "把报表输出为 PDF", notYet},
+    {"report",
+     "report <文件夹> <报表名> <PDF文件> [--contract <合同编号> | --cltid <n>] [--force]\n"
+     "  report --list",
+     "把合同报表输出为 PDF：frHtList "
+     "为程序启动时的合同列表，其他报表为指定的合同（默认列表中的第一份）"
+     "；--list 列出所有报表及其数据集",
+     cmdReport},
 };
 
 } // namespace
