@@ -135,15 +135,16 @@ TfrmReportDesigner::TfrmReportDesigner(const QString& name, const ReportData& da
     m_preview = new QTextBrowser;
     m_preview->setObjectName(QStringLiteral("tbPreview"));
     m_preview->setOpenLinks(false);
+    m_preview->setLineWrapMode(QTextEdit::FixedPixelWidth);
 
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(m_palette);
     splitter->addWidget(m_editor);
     splitter->addWidget(m_preview);
     splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 5);
-    splitter->setStretchFactor(2, 5);
-    splitter->setSizes({260, 520, 500});
+    splitter->setStretchFactor(1, 4);
+    splitter->setStretchFactor(2, 6);
+    splitter->setSizes({250, 430, 600});
 
     m_status = new QLabel;
     m_status->setObjectName(QStringLiteral("lblStatus"));
@@ -404,7 +405,8 @@ void TfrmReportDesigner::refreshPreview()
     if (!CheckReportTemplateSyntax(m_name, t, &why, &line)) {
         m_errorLine = qMax(1, line);
         markErrorLine(m_errorLine);
-        showStatus(why, 2);
+        showStatus(why + QStringLiteral("（预览仍是上一次无误的模板）"), 2);
+        m_preview->setEnabled(false);
         return;
     }
     m_errorLine = 0;
@@ -412,8 +414,21 @@ void TfrmReportDesigner::refreshPreview()
     RenderedReport rendered;
     if (!RenderReportHtml(m_name, t, m_previewData, &rendered, &why)) {
         showStatus(why, 2);
+        m_preview->setEnabled(false);
         return;
     }
+    m_preview->setEnabled(true);
+    // Laid out as wide as the page's printed area, so that the lines break
+    // where they will on paper.
+    ReportPageSetup fallback;
+    if (const ReportCatalogueEntry* e = FindReportCatalogueEntry(m_name)) {
+        fallback.paper = e->paper;
+        fallback.orientation = e->orientation;
+    }
+    const QRect printed = ReportPageSetup::fromTemplate(t, fallback)
+                              .pageLayout()
+                              .paintRectPixels(m_preview->logicalDpiX());
+    m_preview->setLineWrapColumnOrWidth(printed.width());
     auto* doc = new QTextDocument(m_preview);
     doc->setDefaultFont(ReportFont());
     for (auto it = rendered.images.cbegin(); it != rendered.images.cend(); ++it)
