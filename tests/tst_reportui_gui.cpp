@@ -150,6 +150,9 @@ private slots:
     void closingWithUnsavedChangesAsks_data();
     void closingWithUnsavedChangesAsks();
     void openingABrokenCopyShowsItsLine();
+    void previewButtonShowsTheEditedTextOnAllRows();
+    void designingAReportWithoutTemplate_data();
+    void designingAReportWithoutTemplate();
 
     void managerListsTheReports();
     void managerDoesNothingWithoutChoiceOrContract_data();
@@ -688,6 +691,48 @@ void TstReportUiGui::openingABrokenCopyShowsItsLine()
     QCOMPARE(editor->textCursor().blockNumber(), 2);
     QVERIFY(!designer.isModified());
     QVERIFY(m_ui->messages().isEmpty());
+}
+
+void TstReportUiGui::previewButtonShowsTheEditedTextOnAllRows()
+{
+    TfrmReportDesigner designer(QStringLiteral("frStatFx"), statData(250));
+    QVERIFY(designer.loadTemplate());
+    designer.setText(QStringLiteral("<p>未存</p>{{#frxDM}}<p>{{F_name}}</p>{{/frxDM}}"));
+    designer.findChild<QPushButton*>(QStringLiteral("btnPreview"))->click();
+    QCOMPARE(m_previews, 1);
+    QVERIFY(m_texts.value(0).contains(QStringLiteral("未存货品1号")));
+    QVERIFY(m_pages.value(0) > 1);
+    // Nothing was saved by previewing.
+    QVERIFY(designer.isModified());
+    QVERIFY(!QFileInfo::exists(ReportTemplates::operatorPath(QStringLiteral("frStatFx"))));
+
+    // A template that does not parse is said, and not previewed.
+    designer.setText(QString::fromUtf8(kBrokenTemplate));
+    designer.findChild<QPushButton*>(QStringLiteral("btnPreview"))->click();
+    QCOMPARE(m_previews, 1);
+    QCOMPARE(m_ui->messages().size(), 1);
+    QVERIFY(m_ui->lastText().startsWith(QStringLiteral("报表模板 frStatFx.html 第 3 行：")));
+}
+
+void TstReportUiGui::designingAReportWithoutTemplate_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("no copy, no default: an empty template") << "frNoSuchReport" << true;
+    QTest::newRow("not a template name") << "../frStatFx" << false;
+}
+
+void TstReportUiGui::designingAReportWithoutTemplate()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, opened);
+    QStringList texts;
+    setReportDesignerRunner([&](TfrmReportDesigner* d) { texts << d->text(); });
+    QCOMPARE(DesignReportData(name, statData(1)), opened);
+    QCOMPARE(texts, opened ? QStringList{QString()} : QStringList{});
+    QCOMPARE(m_ui->messages().size(), opened ? 0 : 1);
+    if (!opened)
+        QCOMPARE(m_ui->lastKind(), int(mkError));
 }
 
 void TstReportUiGui::managerListsTheReports()

@@ -50,7 +50,6 @@ TfrmReportMan::TfrmReportMan(const QList<ContractReport>& entries, ReportDataPro
     connect(made[0], &QPushButton::clicked, this, [this] { design(); });
     connect(made[1], &QPushButton::clicked, this, [this] { preview(); });
     connect(made[2], &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { preview(); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_list, 1);
