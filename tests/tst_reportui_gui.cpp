@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -133,6 +134,7 @@ private slots:
     void emptyMasterShowsNothing_data();
     void emptyMasterShowsNothing();
     void brokenTemplateIsSaidAndNotShown();
+    void previewDialogShowsThePages();
     void savePdf_data();
     void savePdf();
 
@@ -319,6 +321,32 @@ void TstReportUiGui::brokenTemplateIsSaidAndNotShown()
     QCOMPARE(m_ui->lastKind(), int(mkError));
     QVERIFY2(m_ui->lastText().startsWith(QStringLiteral("报表模板 frStatFx.html 第 3 行：")),
              qPrintable(m_ui->lastText()));
+}
+
+void TstReportUiGui::previewDialogShowsThePages()
+{
+    // The dialog the program shows when no runner is installed, opened
+    // without waiting on it.
+    ReportDocument report;
+    QString why;
+    QVERIFY2(report.build(QStringLiteral("frStatFx"), QString::fromUtf8(kStatTemplate),
+                          statData(120), &why),
+             qPrintable(why));
+    const int pages = WriteReportPdf(report, m_exe->file(QStringLiteral("all.pdf")), false, &why);
+    QVERIFY2(pages > 1, qPrintable(why));
+    QPrinter printer(QPrinter::HighResolution);
+    report.applyPageLayout(&printer);
+    TfrmReportPreview preview(report, &printer);
+    QCOMPARE(preview.objectName(), QStringLiteral("TfrmReportPreview"));
+    QCOMPARE(preview.windowTitle(), QStringLiteral("打印预览 - STAT"));
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto* pagesShown = preview.findChild<QPrintPreviewWidget*>();
+    QVERIFY(pagesShown);
+    pagesShown->updatePreview();
+    QCOMPARE(pagesShown->pageCount(), pages);
+    QCOMPARE(pagesShown->orientation(), QPageLayout::Landscape);
+    QVERIFY(m_ui->messages().isEmpty());
 }
 
 void TstReportUiGui::savePdf_data()
