@@ -364,6 +364,11 @@ void setPrintPreviewRunner(PrintPreviewRunner runner)
     previewRunner() = std::move(runner);
 }
 
+PrintPreviewRunner printPreviewRunner()
+{
+    return previewRunner();
+}
+
 void PrintGrid(DataGrid* grid, const QString& title, int mode, const QString& footer,
                const QString& header)
 {

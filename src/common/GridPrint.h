@@ -95,3 +95,6 @@ void PrintGrid(DataGrid* grid, const QString& title, int mode, const QString& fo
 using PrintPreviewRunner =
     std::function<void(QPrinter* printer, const std::function<void(QPrinter*)>& paint)>;
 void setPrintPreviewRunner(PrintPreviewRunner runner);
+// The runner installed; empty when the dialog is shown (reports show their
+// own preview dialog then).
+PrintPreviewRunner printPreviewRunner();
