@@ -1,7 +1,7 @@
+#include "browser/ContractReports.h"
 #include "common/GridPrint.h"
 #include "data/Session.h"
 #include "platform/ScriptedDialogs.h"
-#include "reports/ContractReportList.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportServices.h"
@@ -765,7 +765,7 @@ void TstReportUiGui::designingAReportWithoutTemplate()
 
 void TstReportUiGui::managerListsTheReports()
 {
-    TfrmReportMan man(ContractReportList(), {});
+    TfrmReportMan man(ContractReports::managerEntries(), {});
     QCOMPARE(man.objectName(), QStringLiteral("TfrmReportMan"));
     QCOMPARE(man.windowTitle(), QStringLiteral("报表管理器"));
     auto* list = man.findChild<QListWidget*>(QStringLiteral("lbReports"));
@@ -787,7 +787,7 @@ void TstReportUiGui::managerListsTheReports()
     QCOMPARE(man.findChild<QPushButton*>(QStringLiteral("btnClose"))->text(),
              QStringLiteral("关闭"));
     // Every entry has a template of the program.
-    for (const ContractReport& r : ContractReportList())
+    for (const ContractReport& r : ContractReports::managerEntries())
         QVERIFY2(FindReportCatalogueEntry(r.templateName), qPrintable(r.templateName));
 }
 
@@ -823,18 +823,19 @@ void TstReportUiGui::managerDoesNothingWithoutChoiceOrContract()
     QList<int> entries;
     QStringList designedNames;
     setReportDesignerRunner([&](TfrmReportDesigner* d) { designedNames << d->templateName(); });
-    TfrmReportMan man(ContractReportList(), [&](int e, ReportData* data, QString* error) {
-        ++calls;
-        entries << e;
-        if (provider == 1)
-            return false;
-        if (provider == 2) {
-            *error = QStringLiteral("读取合同失败");
-            return false;
-        }
-        *data = contractData();
-        return true;
-    });
+    TfrmReportMan man(ContractReports::managerEntries(),
+                      [&](int e, ReportData* data, QString* error) {
+                          ++calls;
+                          entries << e;
+                          if (provider == 1)
+                              return false;
+                          if (provider == 2) {
+                              *error = QStringLiteral("读取合同失败");
+                              return false;
+                          }
+                          *data = contractData();
+                          return true;
+                      });
     man.setCurrentEntry(entry);
     QCOMPARE(man.currentEntry(), entry);
     man.findChild<QPushButton*>(button)->click();
@@ -843,7 +844,7 @@ void TstReportUiGui::managerDoesNothingWithoutChoiceOrContract()
         QCOMPARE(entries.value(0), entry);
     QCOMPARE(designedNames.size(), designed);
     if (designed)
-        QCOMPARE(designedNames.first(), ContractReportList().at(entry).templateName);
+        QCOMPARE(designedNames.first(), ContractReports::managerEntries().at(entry).templateName);
     QCOMPARE(m_previews, previewed);
     if (message.isEmpty()) {
         QVERIFY2(m_ui->messages().isEmpty(), qPrintable(m_ui->texts().join('\n')));
@@ -855,7 +856,7 @@ void TstReportUiGui::managerDoesNothingWithoutChoiceOrContract()
 void TstReportUiGui::designerSaveIsWhatTheNextPreviewShows()
 {
     const QString name = QStringLiteral("frHtList");
-    TfrmReportMan man(ContractReportList(), [&](int, ReportData* data, QString*) {
+    TfrmReportMan man(ContractReports::managerEntries(), [&](int, ReportData* data, QString*) {
         *data = contractData();
         return true;
     });
@@ -924,7 +925,7 @@ void TstReportUiGui::screenshots()
     m_ui->queueAnswer(2);
     designer.close();
 
-    TfrmReportMan man(ContractReportList(), {});
+    TfrmReportMan man(ContractReports::managerEntries(), {});
     man.setCurrentEntry(4);
     man.show();
     QVERIFY(QTest::qWaitForWindowExposed(&man));

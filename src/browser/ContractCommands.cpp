@@ -1,5 +1,6 @@
 #include "browser/ContractCommands.h"
 
+#include "browser/ContractReports.h"
 #include "browser/ContractStore.h"
 #include "browser/MainCommands.h"
 #include "codes/TDLGenterCaption.h"
@@ -9,6 +10,7 @@
 #include "common/DataGrid.h"
 #include "common/GridExport.h"
 #include "common/GridLayouts.h"
+#include "common/RecordModel.h"
 #include "common/SortDialog.h"
 #include "contracts/TfrmContractEdit.h"
 #include "data/CompactDatabase.h"
@@ -31,6 +33,8 @@
 #include "reference/TfrmCltMan.h"
 #include "reference/TfrmGCitemMan.h"
 #include "reference/TfrmGoodSet.h"
+#include "reports/ReportServices.h"
+#include "reports/TfrmReportMan.h"
 #include "shipments/TfrmOutXiaoShouDeptCX.h"
 #include "shipments/TFrmOutXiaoshouDeptGl.h"
 
@@ -94,6 +98,7 @@ const CommandDef kCommands[] = {
     {501, nullptr, &ContractCommands::importContracts},
     {506, nullptr, &ContractCommands::importClients},
     {402, nullptr, &ContractCommands::openReminderBoard},
+    {302, nullptr, &ContractCommands::openReportManager},
 };
 
 } // namespace
@@ -111,6 +116,9 @@ ContractCommands::ContractCommands(MainCommands* commands, ContractCommandsHost 
     }
     // "常见问题" is a menu entry with nothing behind it.
     m_commands->setHandler(m_commands->action(QStringLiteral("actFaq")), [] {});
+    for (const ContractReportDef& report : ContractReports::all())
+        m_commands->setHandler(report.action,
+                               [this, p = report.position] { printContractReport(p); });
 }
 
 void ContractCommands::refresh()
@@ -389,6 +397,43 @@ bool ContractCommands::locateContract(qint64 contractId)
     }
     m_host.grid->setCurrentRow(row);
     return true;
+}
+
+bool ContractCommands::contractReportData(int position, ReportData* data, QString* error)
+{
+    const RecordModel& contracts = *m_host.grid->model();
+    if (contracts.rowCount() == 0 || !dmData()) {
+        error->clear();
+        return false;
+    }
+    Q_UNUSED(position);
+    const int row = qMax(0, m_host.grid->currentRow());
+    return ContractReports::buildData(dmData()->db(), contracts, row, data, error);
+}
+
+void ContractCommands::printContractReport(int position)
+{
+    const ContractReportDef* report = ContractReports::atPosition(position);
+    ReportData data;
+    QString error;
+    if (!report || !contractReportData(position, &data, &error)) {
+        if (!error.isEmpty())
+            ShowFailure(Messages::openFailed(), error);
+        return;
+    }
+    PreviewReportData(report->templateName, data, m_host.window);
+}
+
+void ContractCommands::openReportManager()
+{
+    TfrmReportMan window(
+        ContractReports::managerEntries(),
+        [this](int position, ReportData* data, QString* error) {
+            return contractReportData(position, data, error);
+        },
+        m_host.window);
+    DispFormPos(&window, fpEdit);
+    window.exec();
 }
 
 void ContractCommands::openReminderBoard()

@@ -6,6 +6,7 @@
 #include <functional>
 
 class DataGrid;
+class ReportData;
 class MainCommands;
 class QWidget;
 
@@ -74,6 +75,15 @@ public:
     void importContracts();   // 501
     void importClients();     // 506
     void openReminderBoard(); // 402
+    // Contract reports
+    void openReportManager(); // 302
+    // 303..313: the report of that position for the current contract (or
+    // the list); nothing on an empty list.
+    void printContractReport(int position);
+    // The data of a contract report: the list as the grid shows it, the
+    // current contract's records read now. False with an empty error when
+    // the list is empty.
+    bool contractReportData(int position, ReportData* data, QString* error);
     // The reminder board at start-up, when the workstation asks for it.
     void showReminderBoardAtStart();
     // Puts the grid on the contract with that F_ID; false when the list as

@@ -104,6 +104,14 @@ const ContractReportDef* byAction(int action)
     return nullptr;
 }
 
+QList<ContractReport> managerEntries()
+{
+    QList<ContractReport> out;
+    for (const ContractReportDef& d : all())
+        out << ContractReport{d.position, d.entry, d.templateName};
+    return out;
+}
+
 const ContractReportDef* atPosition(int position)
 {
     if (position < 0 || position >= all().size())

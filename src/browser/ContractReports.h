@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/ContractReport.h"
 #include "reports/ReportData.h"
 
 #include <QList>
@@ -30,6 +31,8 @@ const QList<ContractReportDef>& all();
 const ContractReportDef* byName(const QString& templateName);
 const ContractReportDef* byAction(int action);
 const ContractReportDef* atPosition(int position);
+// The report manager's entries, in position order.
+QList<ContractReport> managerEntries();
 
 // The report datasets of a contract report. frxMain is the contract list
 // as the caller shows it (its order, its filter), its current row the

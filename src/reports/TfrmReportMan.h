@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ContractReportList.h"
+#include "reports/ContractReport.h"
 #include "reports/ReportData.h"
 
 #include <QDialog>
