@@ -27,6 +27,7 @@
 #include "platform/DispFormPos.h"
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
+#include "records/RecordListScreen.h"
 #include "reference/TfrmCltMan.h"
 #include "reference/TfrmGCitemMan.h"
 #include "reference/TfrmGoodSet.h"
@@ -77,6 +78,11 @@ const CommandDef kCommands[] = {
     {209, nullptr, &ContractCommands::openProjects},
     {210, nullptr, &ContractCommands::openGoods},
     {216, nullptr, &ContractCommands::openShipmentQuery},
+    {211, nullptr, &ContractCommands::openReceiptList},
+    {212, nullptr, &ContractCommands::openExecutionList},
+    {213, nullptr, &ContractCommands::openChangeList},
+    {214, nullptr, &ContractCommands::openAttachList},
+    {215, nullptr, &ContractCommands::openGoodsLineList},
     {0, "actShipments", &ContractCommands::openShipments},
     {0, "actCalculator", &ContractCommands::startCalculator},
     {0, "actNotepad", &ContractCommands::startNotepad},
@@ -376,6 +382,41 @@ void ContractCommands::openShipmentQuery()
     TfrmOutXiaoShouDeptCX window(m_host.window);
     DispFormPos(&window, fpList);
     window.exec();
+}
+
+void ContractCommands::openRecordList(int kind)
+{
+    const auto k = RecordListStore::Kind(kind);
+    RecordListScreen::Run(k, m_host.window);
+    if (k == RecordListStore::Kind::Changes)
+        refresh();
+    if (m_host.reopenDetailPage)
+        m_host.reopenDetailPage();
+}
+
+void ContractCommands::openReceiptList()
+{
+    openRecordList(int(RecordListStore::Kind::Receipts));
+}
+
+void ContractCommands::openExecutionList()
+{
+    openRecordList(int(RecordListStore::Kind::Execution));
+}
+
+void ContractCommands::openChangeList()
+{
+    openRecordList(int(RecordListStore::Kind::Changes));
+}
+
+void ContractCommands::openAttachList()
+{
+    openRecordList(int(RecordListStore::Kind::Attachments));
+}
+
+void ContractCommands::openGoodsLineList()
+{
+    openRecordList(int(RecordListStore::Kind::Goods));
 }
 
 void ContractCommands::openCounterparts()
