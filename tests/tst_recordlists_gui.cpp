@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -217,6 +218,9 @@ RecordListScreen* TstRecordListsGui::open(Kind kind)
 {
     m_screen.reset(RecordListScreen::create(kind));
     m_screen->show();
+    m_screen->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_screen.get()))
+        qWarning("the screen did not become active");
     return m_screen.get();
 }
 
@@ -350,12 +354,12 @@ void TstRecordListsGui::valueList()
     // The screen's own kinds follow the five common ones.
     const int own = RecordListStore::definition(kind).valueKinds.size();
     QCOMPARE(s->listType()->count(), own);
-    QCOMPARE(own, QMap<Kind, int>({{Kind::Receipts, 5},
-                                   {Kind::Execution, 6},
-                                   {Kind::Changes, 7},
-                                   {Kind::Attachments, 6},
-                                   {Kind::Goods, 7}})
-                      .value(kind));
+    const QMap<Kind, int> kinds{{Kind::Receipts, 5},
+                                {Kind::Execution, 6},
+                                {Kind::Changes, 7},
+                                {Kind::Attachments, 6},
+                                {Kind::Goods, 7}};
+    QCOMPARE(own, kinds.value(kind));
     if (own == 5)
         return;
     // The first own kind compares the record's column: rows without a
@@ -435,7 +439,7 @@ void TstRecordListsGui::wildcardsMatchLiterally()
     untickDates();
     s->searchType()->setCurrentIndex(0);
     s->searchText()->setText(text);
-    QCOMPARE(m_ui->messages().size(), 0);
+    QCOMPARE(int(m_ui->messages().size()), 0);
     QCOMPARE(listedContracts(), QSet<int>{3});
 }
 
@@ -634,14 +638,14 @@ void TstRecordListsGui::reportHook()
     m_ui->clear();
     s->command("tbPrint")->trigger();
     s->command("tbDesign")->trigger();
-    QCOMPARE(m_ui->messages().size(), 0);
-    QCOMPARE(calls.size(), 2);
+    QCOMPARE(int(m_ui->messages().size()), 0);
+    QCOMPARE(int(calls.size()), 2);
     QCOMPARE(calls.at(0).first, ListReportHook::Action::Preview);
     QCOMPARE(calls.at(1).first, ListReportHook::Action::Design);
     const ListReportHook::Request& r = calls.at(0).second;
     QCOMPARE(r.templateName, templateName);
-    QCOMPARE(r.model, s->grid()->model());
-    QCOMPARE(r.parent, s);
+    QCOMPARE(r.model, static_cast<const RecordModel*>(s->grid()->model()));
+    QCOMPARE(r.parent, static_cast<QWidget*>(s));
     const QList<QPair<QString, QString>> variables{{"memoDate", memoDate},
                                                    {"sCurKHname", "测试公司"}};
     QCOMPARE(r.variables, variables);
@@ -651,9 +655,9 @@ void TstRecordListsGui::reportHook()
     s->searchText()->setText("没有这个编号");
     calls.clear();
     s->command("tbPrint")->trigger();
-    QCOMPARE(calls.size(), 0);
+    QCOMPARE(int(calls.size()), 0);
     s->command("tbDesign")->trigger();
-    QCOMPARE(calls.size(), 1);
+    QCOMPARE(int(calls.size()), 1);
 }
 
 void TstRecordListsGui::memoTitleKeepsOrder()
@@ -692,7 +696,7 @@ void TstRecordListsGui::attachmentsUpToTodayAndNoContent()
     QVERIFY(row >= 0);
     QCOMPARE(s->grid()->model()->value(row, "F_cltID").toInt(), 1);
     // "至" yesterday leaves it out.
-    s->dateTo()->setDate(kToday.addDays(-1));
+    s->dateTo()->dateEdit()->setDate(kToday.addDays(-1));
     QCOMPARE(s->grid()->model()->findRow("F_editDate", "2024-05-20 08:30:00"), -1);
     QCOMPARE(rows(), 2);
     // The file contents never come into the list.
@@ -770,8 +774,8 @@ void TstRecordListsGui::mainWindowOpensScreens()
     main.show();
     const int contract = main.contractGrid()->currentValue("F_cltID").toInt();
     QVERIFY(contract > 0);
-    main.detailPages()->showPage(2); // receipts
-    DataGrid* receipts = main.detailPages()->grid(2);
+    main.detailPages()->showPage(1); // receipts
+    DataGrid* receipts = main.detailPages()->grid(1);
     const int before = receipts->model()->rowCount();
     const int contractsBefore = main.contractGrid()->model()->rowCount();
     QString seen;
@@ -786,7 +790,7 @@ void TstRecordListsGui::mainWindowOpensScreens()
     });
     main.commands()->action(action)->trigger();
     QCOMPARE(seen, kindName(kind));
-    QCOMPARE(m_ui->messages().size(), 0);
+    QCOMPARE(int(m_ui->messages().size()), 0);
     // The detail page showing is read again; the contract list after changes.
     QCOMPARE(receipts->model()->rowCount(), before + 1);
     QCOMPARE(main.contractGrid()->model()->rowCount(),
