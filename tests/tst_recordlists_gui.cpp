@@ -318,9 +318,12 @@ void TstRecordListsGui::searchAndTypeSwitch()
     QCOMPARE(s->searchText()->text(), QString());
     QCOMPARE(rows(), 4);
     QCOMPARE(listedContracts(), (QSet<int>{1, 2, 3}));
-    // A date bound counts again.
+    // A date bound counts again; goods lines have none, and their list is
+    // not read again.
+    QSignalSpy reads(s->grid()->model(), &QAbstractItemModel::modelReset);
     s->dateFrom()->setChecked(true);
     QCOMPARE(rows(), kind == Kind::Goods ? 4 : 3);
+    QCOMPARE(int(reads.size()), kind == Kind::Goods ? 0 : 1);
 }
 
 void TstRecordListsGui::valueList_data()

@@ -147,8 +147,13 @@ void RecordListScreen::buildFilterBar()
             m_searchText->clear();
     });
     connect(m_searchText, &QLineEdit::textChanged, this, [this] { filterChanged(); });
-    connect(m_from, &CheckedDate::changed, this, [this] { filterChanged(); });
-    connect(m_to, &CheckedDate::changed, this, [this] { filterChanged(); });
+    // Goods lines have no date to bound: their dates change nothing.
+    auto datesChanged = [this] {
+        if (!m_def.dateColumn.isEmpty())
+            filterChanged();
+    };
+    connect(m_from, &CheckedDate::changed, this, datesChanged);
+    connect(m_to, &CheckedDate::changed, this, datesChanged);
     connect(m_query, &QPushButton::clicked, this, [this] { requery(); });
 }
 
