@@ -29,6 +29,7 @@
 #include "platform/DispFormPos.h"
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
+#include "records/RecordListScreen.h"
 #include "records/TfrmAwokeGl.h"
 #include "reference/TfrmCltMan.h"
 #include "reference/TfrmGCitemMan.h"
@@ -82,6 +83,11 @@ const CommandDef kCommands[] = {
     {209, nullptr, &ContractCommands::openProjects},
     {210, nullptr, &ContractCommands::openGoods},
     {216, nullptr, &ContractCommands::openShipmentQuery},
+    {211, nullptr, &ContractCommands::openReceiptList},
+    {212, nullptr, &ContractCommands::openExecutionList},
+    {213, nullptr, &ContractCommands::openChangeList},
+    {214, nullptr, &ContractCommands::openAttachList},
+    {215, nullptr, &ContractCommands::openGoodsLineList},
     {0, "actShipments", &ContractCommands::openShipments},
     {0, "actCalculator", &ContractCommands::startCalculator},
     {0, "actNotepad", &ContractCommands::startNotepad},
@@ -444,6 +450,41 @@ void ContractCommands::openReminderBoard()
 void ContractCommands::showReminderBoardAtStart()
 {
     TfrmAwokeGl::showAtStartUp([this](qint64 id) { locateContract(id); }, m_host.window);
+}
+
+void ContractCommands::openRecordList(int kind)
+{
+    const auto k = RecordListStore::Kind(kind);
+    RecordListScreen::Run(k, m_host.window);
+    if (k == RecordListStore::Kind::Changes)
+        refresh();
+    if (m_host.reopenDetailPage)
+        m_host.reopenDetailPage();
+}
+
+void ContractCommands::openReceiptList()
+{
+    openRecordList(int(RecordListStore::Kind::Receipts));
+}
+
+void ContractCommands::openExecutionList()
+{
+    openRecordList(int(RecordListStore::Kind::Execution));
+}
+
+void ContractCommands::openChangeList()
+{
+    openRecordList(int(RecordListStore::Kind::Changes));
+}
+
+void ContractCommands::openAttachList()
+{
+    openRecordList(int(RecordListStore::Kind::Attachments));
+}
+
+void ContractCommands::openGoodsLineList()
+{
+    openRecordList(int(RecordListStore::Kind::Goods));
 }
 
 void ContractCommands::openCounterparts()

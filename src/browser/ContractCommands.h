@@ -21,6 +21,8 @@ struct ContractCommandsHost
     std::function<QString()> selectedTypePath;
     // Reads the type tree again after its window changed it.
     std::function<void()> reloadTypeTree;
+    // Re-reads the list of the detail page showing.
+    std::function<void()> reopenDetailPage;
 };
 
 // The main window's commands: what each menu, tool-bar and pop-up entry runs
@@ -64,6 +66,11 @@ public:
     void openCompanyInfo();   // 101
     void openShipments();     // tool bar 发货管理
     void openShipmentQuery(); // 216
+    void openReceiptList();   // 211
+    void openExecutionList(); // 212
+    void openChangeList();    // 213
+    void openAttachList();    // 214
+    void openGoodsLineList(); // 215
     void openGoods();         // 210
     void openCounterparts();  // 208
     void openProjects();      // 209
@@ -101,6 +108,10 @@ private:
     void editContract(int mode);
     void batchChange(bool department);
     void refresh();
+    // A list screen of contract records; afterwards the detail page showing
+    // is read again (and the contract list after changes, which may have
+    // been applied to their contracts).
+    void openRecordList(int kind);
     static void startDesktopProgram(const QStringList& candidates, const QString& what);
     static void openShippedFile(const QString& name);
 

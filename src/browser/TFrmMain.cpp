@@ -288,6 +288,7 @@ void TFrmMain::connectCommands()
         return node && node->parent() ? node->data(0, TreeLikeCodeRole).toString() : QString();
     };
     host.reloadTypeTree = [this] { reloadTypeTree(); };
+    host.reopenDetailPage = [this] { m_details->reopenCurrent(); };
     m_contractCommands = new ContractCommands(m_commands, std::move(host), this);
 
     // What acts on the window itself stays here.

@@ -128,8 +128,10 @@ ListScreen::ListScreen(const Options& options, QWidget* parent)
     connect(chooseColumns, &QAction::triggered, this, [this] { ChooseGridColumns(m_grid); });
     auto* saveLayout = new QAction(QStringLiteral("保存当前设置"), m_grid->view());
     saveLayout->setObjectName(QStringLiteral("mnuSaveLayout"));
-    connect(saveLayout, &QAction::triggered, this,
-            [this] { AskAndSaveGridLayout(m_grid, m_options.layoutName); });
+    connect(saveLayout, &QAction::triggered, this, [this] {
+        AskAndSaveGridLayout(m_grid, m_options.saveLayoutName.isEmpty() ? m_options.layoutName
+                                                                        : m_options.saveLayoutName);
+    });
     m_grid->view()->addAction(chooseColumns);
     m_grid->view()->addAction(saveLayout);
 

@@ -50,6 +50,8 @@ public:
         QString countPrefix = QStringLiteral("记录数/");
         // Entries of the "打印" menu; the button itself runs the first.
         QStringList printFormats;
+        // The layout "保存当前设置" writes, when spelt otherwise than layoutName.
+        QString saveLayoutName;
     };
 
     QToolBar* toolBar() const { return m_toolBar; }
