@@ -78,15 +78,10 @@ QString runTool(const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The PDF's text without blanks (pdftotext); radicals read as ideographs.
-// The markers stand among Chinese text: digits that follow Latin letters
-// come out of Qt's PDF writer without their characters.
-QString pdfText(const QString& path)
+// The PDF's text without blanks; radicals read as ideographs.
+QString flatPdfText(const QString& path)
 {
-    return runTool(
-               {QStringLiteral("pdftotext"), QStringLiteral("-layout"), path, QStringLiteral("-")})
-        .normalized(QString::NormalizationForm_KC)
-        .remove(QRegularExpression(QStringLiteral("\\s")));
+    return pdfText(path).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 int pdfPages(const QString& path)
@@ -192,7 +187,7 @@ void TstReportUiGui::init()
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(path);
         paint(printer);
-        m_texts << pdfText(path);
+        m_texts << flatPdfText(path);
         m_pages << pdfPages(path);
     });
     setReportDesignerRunner({});
@@ -412,8 +407,8 @@ void TstReportUiGui::savePdf()
         QCOMPARE(m_ui->lastKind(), written ? int(mkInfo) : int(mkError));
     }
     if (written) {
-        QVERIFY2(pdfText(path).contains(QStringLiteral("货品3号金额300.00元")),
-                 qPrintable(pdfText(path)));
+        QVERIFY2(flatPdfText(path).contains(QStringLiteral("货品3号金额300.00元")),
+                 qPrintable(flatPdfText(path)));
         QCOMPARE(pdfPages(path), 1);
     } else {
         QCOMPARE(snapshotOf(path), before);

@@ -20,6 +20,7 @@
 #include "platform/UserDialogs.h"
 #include "reference/ReferencePickers.h"
 #include "reference/TDlgGoodXz.h"
+#include "reports/ReportServices.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -75,6 +76,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     m_commands = new MainCommands(this);
     RegisterGoodsPickers();
     RegisterCounterpartPickers();
+    RegisterListReports();
 
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);

@@ -9,6 +9,7 @@
 #include "platform/DispFormPos.h"
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
+#include "reports/ReportServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -162,9 +163,21 @@ void TfrmAwokeGl::locateContract(int list)
 
 void TfrmAwokeGl::print(bool design)
 {
-    // The board's reports come with the report services.
-    Q_UNUSED(design);
-    ShowMess(Messages::notYetAvailable(), mkInfo);
+    // The current page: its customers' list as frxDBD1, its suppliers' as
+    // frxDBD2.
+    static const char* const kTemplates[kPages] = {"frAwokeFx", "frAwokeFx1", "frAwokeFx2"};
+    const int page = m_pages->currentIndex();
+    ReportData data;
+    data.addDataset(ReportDataset::fromModel(QStringLiteral("frxDBD1"), *m_lists[page * 2]->model(),
+                                             qMax(0, m_lists[page * 2]->currentRow())));
+    data.addDataset(ReportDataset::fromModel(QStringLiteral("frxDBD2"),
+                                             *m_lists[page * 2 + 1]->model(),
+                                             qMax(0, m_lists[page * 2 + 1]->currentRow())));
+    const QString name = QLatin1String(kTemplates[page]);
+    if (design)
+        DesignReportData(name, data, this);
+    else
+        PreviewReportData(name, data, this);
 }
 
 void TfrmAwokeGl::writeSettings()

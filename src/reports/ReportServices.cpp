@@ -1,5 +1,7 @@
 #include "reports/ReportServices.h"
 
+#include "common/ListReportHook.h"
+
 #include "platform/DispFormPos.h"
 #include "platform/UserDialogs.h"
 #include "reports/ReportDocument.h"
@@ -141,4 +143,19 @@ bool DesignReportData(const QString& name, const ReportData& data, QWidget* pare
 void setReportDesignerRunner(ReportDesignerRunner runner)
 {
     designerRunner() = std::move(runner);
+}
+
+void RegisterListReports()
+{
+    ListReportHook::setHandler([](ListReportHook::Action action,
+                                  const ListReportHook::Request& request) {
+        if (!request.model)
+            return;
+        const ReportDataset rows =
+            ReportDataset::fromModel(QStringLiteral("frxDM"), *request.model, request.currentRow);
+        if (action == ListReportHook::Action::Preview)
+            PreviewReport(request.templateName, rows, request.variables, request.parent);
+        else
+            DesignReport(request.templateName, rows, 0, request.variables, request.parent);
+    });
 }

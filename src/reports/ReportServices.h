@@ -44,6 +44,10 @@ bool DesignMasterDetailReport(const QString& name, const ReportDataset& master,
 bool PreviewReportData(const QString& name, const ReportData& data, QWidget* parent = nullptr);
 bool DesignReportData(const QString& name, const ReportData& data, QWidget* parent = nullptr);
 
+// "打印" and "设置" of the list screens: their grid as "frxDM" with their
+// answers (memoDate, sCurKHname), the designer with variable set 0.
+void RegisterListReports();
+
 // Shows the designer: modally by default; tests install their own (which
 // works on the window and returns). An empty function restores the default.
 using ReportDesignerRunner = std::function<void(TfrmReportDesigner* designer)>;

@@ -62,3 +62,10 @@ class TdmData;
 bool openDataFixture(TempExeDir*& exe, ScriptedDialogs*& ui, TdmData*& dm);
 // Frees what openDataFixture made, newest first, and clears the session.
 void closeDataFixture(TempExeDir*& exe, ScriptedDialogs*& ui, TdmData*& dm);
+
+// The text of a PDF as poppler's pdftotext reads it (-layout), in NFKC so
+// that the Kangxi radicals Qt's PDF writer puts for some ideographs read as
+// those ideographs; "<pdftotext failed>" when it cannot be read. The writer
+// also drops digits that follow Latin letters from the text layer: checks
+// use Chinese or letter-only markers.
+QString pdfText(const QString& path);
