@@ -836,6 +836,21 @@ void TestReports::pdfPages()
              qPrintable(fonts));
     QVERIFY2(!fonts.contains(QStringLiteral("NotoSansCJKjp"), Qt::CaseInsensitive),
              qPrintable(fonts));
+    // Codes keep their digits in the text layer, so that a PDF can be
+    // searched and copied by contract code.
+    ReportDocument codes;
+    QVERIFY2(
+        codes.build(QStringLiteral("frHtList"),
+                    QStringLiteral("<html><body><p>合同编号：HT2024-0017 与 FH-20240105-001</p>"
+                                   "</body></html>"),
+                    data, &why),
+        qPrintable(why));
+    const QString codesPdf = m_exe->file(QStringLiteral("codes.pdf"));
+    QCOMPARE(WriteReportPdf(codes, codesPdf, false, &why), 1);
+    const QString text = pdfText(codesPdf, 1);
+    QVERIFY2(text.contains(QStringLiteral("HT2024-0017")) &&
+                 text.contains(QStringLiteral("FH-20240105-001")),
+             qPrintable(text));
 }
 
 void TestReports::deliveryNotePdf()

@@ -91,6 +91,10 @@ ReportPageSetup ReportPageSetup::fromTemplate(const QString& templateText,
 QFont ReportFont()
 {
     QFont font(QStringLiteral("Noto Sans CJK SC"));
+    // Latin letters and digits from a Latin face: set in the CJK face, digits
+    // after letters lose their text in the PDF (codes could not be searched
+    // or copied).
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
     font.setPointSizeF(9.5);
     font.setStyleHint(QFont::SansSerif);
     return font;

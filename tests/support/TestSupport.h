@@ -65,7 +65,5 @@ void closeDataFixture(TempExeDir*& exe, ScriptedDialogs*& ui, TdmData*& dm);
 
 // The text of a PDF as poppler's pdftotext reads it (-layout), in NFKC so
 // that the Kangxi radicals Qt's PDF writer puts for some ideographs read as
-// those ideographs; "<pdftotext failed>" when it cannot be read. The writer
-// also drops digits that follow Latin letters from the text layer: checks
-// use Chinese or letter-only markers.
+// those ideographs; "<pdftotext failed>" when it cannot be read.
 QString pdfText(const QString& path);
