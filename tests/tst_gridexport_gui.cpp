@@ -143,18 +143,6 @@ void savePagePictures(const RecordModel& model, const GridColumns& columns,
     }
 }
 
-int pdfPages(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray pdf = f.readAll();
-    if (!pdf.startsWith("%PDF-"))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
-    return int(QString::fromLatin1(pdf).count(page));
-}
-
 } // namespace
 
 // The grid's export to a workbook and its print.

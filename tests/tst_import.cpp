@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "maintenance/Spreadsheet.h"
 #include "maintenance/SpreadsheetImport.h"
+#include "maintenance/XlsxReader.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -382,7 +383,7 @@ void TestImport::dateFormats()
 {
     QFETCH(QString, code);
     QFETCH(bool, date);
-    QCOMPARE(Spreadsheet::isDateFormat(code), date);
+    QCOMPARE(XlsxIsDateFormat(code), date);
 }
 
 void TestImport::convert_data()

@@ -110,26 +110,10 @@ QString bare(const QString& text)
     return readable(text);
 }
 
-// The text of one page of a PDF (poppler's pdftotext), made readable.
-QString pdfText(const QString& path, int page)
+// The text of one page of a PDF, made readable.
+QString pageText(const QString& path, int page)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-             QString::number(page), QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>")
-            .arg(QString::fromUtf8(p.readAllStandardError()));
-    return readable(QString::fromUtf8(p.readAllStandardOutput()));
-}
-
-QString runTool(const QString& tool, const QString& option, const QString& path = QString())
-{
-    QProcess p;
-    p.start(tool, path.isEmpty() ? QStringList{option} : QStringList{option, path});
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return readable(pdfText(path, page));
 }
 
 // Pages of a report printed to a PDF in memory.
@@ -656,7 +640,7 @@ void TestReports::datasetFromModel()
                          scanData, &why));
     const QString pdf = m_exe->file(QStringLiteral("scan.pdf"));
     QCOMPARE(WriteReportPdf(report, pdf, false, &why), 1);
-    const QString images = runTool(QStringLiteral("pdfimages"), QStringLiteral("-list"), pdf);
+    const QString images = runTool({QStringLiteral("pdfimages"), QStringLiteral("-list"), pdf});
     QVERIFY2(images.contains(
                  QRegularExpression(QStringLiteral("\\n\\s+1\\s+\\d+\\s+image\\s+4\\s+3\\s"))),
              qPrintable(images));
@@ -817,10 +801,10 @@ void TestReports::pdfPages()
     const QString pdf = m_exe->file(QStringLiteral("list.pdf"));
     const int pages = WriteReportPdf(report, pdf, false, &why);
     QVERIFY2(pages >= 3, qPrintable(why));
-    const QString last = pdfText(pdf, pages);
+    const QString last = pageText(pdf, pages);
     QVERIFY2(last.contains(bare(QStringLiteral("第 %1 页 共 %1 页").arg(pages))), qPrintable(last));
     QVERIFY(last.contains(bare(QStringLiteral("合计 120 份合同"))));
-    const QString second = pdfText(pdf, 2);
+    const QString second = pageText(pdf, 2);
     QVERIFY2(second.contains(bare(QStringLiteral("第 2 页 共 %1 页").arg(pages))),
              qPrintable(second));
     QVERIFY2(second.contains(bare(QStringLiteral("序号 合同编号 合同名称"))),
@@ -828,10 +812,10 @@ void TestReports::pdfPages()
     QVERIFY(second.contains(bare(QStringLiteral("打印日期：2024年03月15日"))));
     QVERIFY(second.contains(bare(QStringLiteral("合同列表"))));
     QVERIFY(!second.contains(bare(QStringLiteral("合同编号1 合同名称1"))));
-    const QString info = runTool(QStringLiteral("pdfinfo"), pdf);
+    const QString info = runTool({QStringLiteral("pdfinfo"), pdf});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12][.\\d]* x 595"))),
              qPrintable(info));
-    const QString fonts = runTool(QStringLiteral("pdffonts"), pdf);
+    const QString fonts = runTool({QStringLiteral("pdffonts"), pdf});
     QVERIFY2(fonts.contains(QStringLiteral("NotoSansCJKsc"), Qt::CaseInsensitive),
              qPrintable(fonts));
     QVERIFY2(!fonts.contains(QStringLiteral("NotoSansCJKjp"), Qt::CaseInsensitive),
@@ -847,7 +831,7 @@ void TestReports::pdfPages()
         qPrintable(why));
     const QString codesPdf = m_exe->file(QStringLiteral("codes.pdf"));
     QCOMPARE(WriteReportPdf(codes, codesPdf, false, &why), 1);
-    const QString text = pdfText(codesPdf, 1);
+    const QString text = pageText(codesPdf, 1);
     QVERIFY2(text.contains(QStringLiteral("HT2024-0017")) &&
                  text.contains(QStringLiteral("FH-20240105-001")),
              qPrintable(text));
@@ -864,8 +848,8 @@ void TestReports::deliveryNotePdf()
     QCOMPARE(report.html().count(QStringLiteral("<tr><td align=\"right\">&nbsp;</td>")), 3);
     const QString pdf = m_exe->file(QStringLiteral("note.pdf"));
     QCOMPARE(WriteReportPdf(report, pdf, false, &why), 2);
-    const QString first = pdfText(pdf, 1);
-    const QString second = pdfText(pdf, 2);
+    const QString first = pageText(pdf, 1);
+    const QString second = pageText(pdf, 2);
     QVERIFY2(first.contains(bare(QStringLiteral("货品5号"))) &&
                  !first.contains(bare(QStringLiteral("货品6号"))),
              qPrintable(first));
@@ -891,7 +875,7 @@ void TestReports::pdfNeverPartial()
     const QString folder = m_exe->path();
     const QString pdf = m_exe->file(QStringLiteral("out.pdf"));
     QCOMPARE(WriteReportPdf(report, pdf, false, &why), 1);
-    QVERIFY(pdfText(pdf, 1).contains(QStringLiteral("甲方合同")));
+    QVERIFY(pageText(pdf, 1).contains(QStringLiteral("甲方合同")));
     // An existing file is kept unless replacing was asked for.
     const FileSnapshot before = snapshotOf(pdf);
     QCOMPARE(WriteReportPdf(report, pdf, false, &why), 0);

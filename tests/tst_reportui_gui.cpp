@@ -69,26 +69,10 @@ const char* const kBrokenTemplate = "<html><body>\n"
                                     "{{#frxDM}}<p>{{F_name}}</p>\n"
                                     "</body></html>\n";
 
-QString runTool(const QStringList& args)
-{
-    QProcess p;
-    p.start(args.first(), args.mid(1));
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(args.first());
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The PDF's text without blanks; radicals read as ideographs.
 QString flatPdfText(const QString& path)
 {
     return pdfText(path).remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
-int pdfPages(const QString& path)
-{
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                          .match(runTool({QStringLiteral("pdfinfo"), path}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 QTreeWidgetItem* paletteItem(TfrmReportDesigner* designer, const QStringList& path)

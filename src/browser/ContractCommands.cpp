@@ -405,14 +405,13 @@ bool ContractCommands::locateContract(qint64 contractId)
     return true;
 }
 
-bool ContractCommands::contractReportData(int position, ReportData* data, QString* error)
+bool ContractCommands::contractReportData(ReportData* data, QString* error)
 {
     const RecordModel& contracts = *m_host.grid->model();
     if (contracts.rowCount() == 0 || !dmData()) {
         error->clear();
         return false;
     }
-    Q_UNUSED(position);
     const int row = qMax(0, m_host.grid->currentRow());
     return ContractReports::buildData(dmData()->db(), contracts, row, data, error);
 }
@@ -422,7 +421,7 @@ void ContractCommands::printContractReport(int position)
     const ContractReportDef* report = ContractReports::atPosition(position);
     ReportData data;
     QString error;
-    if (!report || !contractReportData(position, &data, &error)) {
+    if (!report || !contractReportData(&data, &error)) {
         if (!error.isEmpty())
             ShowFailure(Messages::openFailed(), error);
         return;
@@ -434,9 +433,7 @@ void ContractCommands::openReportManager()
 {
     TfrmReportMan window(
         ContractReports::managerEntries(),
-        [this](int position, ReportData* data, QString* error) {
-            return contractReportData(position, data, error);
-        },
+        [this](int, ReportData* data, QString* error) { return contractReportData(data, error); },
         m_host.window);
     DispFormPos(&window, fpEdit);
     window.exec();

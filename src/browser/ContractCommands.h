@@ -90,7 +90,7 @@ public:
     // The data of a contract report: the list as the grid shows it, the
     // current contract's records read now. False with an empty error when
     // the list is empty.
-    bool contractReportData(int position, ReportData* data, QString* error);
+    bool contractReportData(ReportData* data, QString* error);
     // The reminder board at start-up, when the workstation asks for it.
     void showReminderBoardAtStart();
     // Puts the grid on the contract with that F_ID; false when the list as

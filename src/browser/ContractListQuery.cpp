@@ -50,16 +50,7 @@ SqlBuilder statement(const SqlDialect& dialect, const ContractFilter& filter,
                      const SessionData& session)
 {
     SqlBuilder b(QStringLiteral("SELECT * FROM Contract WHERE (1=1) "));
-    switch (session.XtFlag) {
-    case 1:
-        b.add(QStringLiteral("AND F_empname = %1 "), session.OperName);
-        break;
-    case 2:
-        b.addList(QStringLiteral("AND F_dept IN (%1) "), session.departments());
-        break;
-    default:
-        break;
-    }
+    b.addRestriction(session, QStringLiteral("F_empname"), QStringLiteral("F_dept"));
     // A chosen field filters even with an empty value: like '%%' drops the
     // contracts that have no value there at all.
     if (filter.searchField >= 0 && filter.searchField < int(std::size(kSearchFields))) {

@@ -200,17 +200,8 @@ bool establishAdminSession(Database& db, QString* error)
     s.OperName = QStringLiteral("admin");
     s.XtFlag = 0;
     s.CanApprove = true;
-    bool ok = false;
-    s.SysCode = db.scalar(QStringLiteral("SELECT F_Code FROM SysInfo"), {}, &ok, error).toString();
-    if (!ok)
+    if (!ReadSessionValues(db, &s, error))
         return false;
-    QSqlQuery q =
-        db.prepare(QStringLiteral("SELECT F_Value FROM KeyValue ORDER BY F_ID"), {}, error);
-    if (!db.exec(q, error))
-        return false;
-    for (int slot = 1; slot <= 15 && q.next(); ++slot)
-        s.KeyValues[slot] = q.value(0).toString();
-    s.MoneyFormat = NumberFormat(decimalsFromSlot(s.keyValue(14)), 3);
     const IniFile ini(AppPaths::configFile());
     s.PrintRows = ini.readInteger(QStringLiteral("sys"), QStringLiteral("iPrintNum"), 5);
     Session = s;

@@ -36,10 +36,7 @@ SqlBuilder statement(const SqlDialect& dialect, const ContractQueryCriteria& c,
                      const SessionData& session)
 {
     SqlBuilder b(QStringLiteral("select * from Contract where (1=1) "));
-    if (session.XtFlag == 1)
-        b.add(QStringLiteral("and (F_empName = %1) "), session.OperName);
-    else if (session.XtFlag == 2)
-        b.addList(QStringLiteral("and (F_dept in (%1)) "), session.departments());
+    b.addRestriction(session, QStringLiteral("F_empName"), QStringLiteral("F_dept"));
 
     addLike(dialect, b, QStringLiteral("F_name"), c.name, Contains);
     addLike(dialect, b, QStringLiteral("F_code"), c.code, Prefix);

@@ -1,5 +1,8 @@
 #include "data/Session.h"
 
+#include "data/Database.h"
+#include "data/Formats.h"
+
 SessionData Session;
 
 QStringList SessionData::departments() const
@@ -65,4 +68,24 @@ int decimalsFromSlot(const QString& text, bool* ok)
     if (ok)
         *ok = good;
     return good ? n : 2;
+}
+
+bool ReadSessionValues(Database& db, SessionData* session, QString* error, bool* moneyDecimalsOk)
+{
+    bool ok = false;
+    const QVariant company =
+        db.scalar(QStringLiteral("SELECT F_Code FROM SysInfo"), {}, &ok, error);
+    if (!ok)
+        return false;
+    QSqlQuery q =
+        db.prepare(QStringLiteral("SELECT F_Value FROM KeyValue ORDER BY F_ID"), {}, error);
+    if (!db.exec(q, error))
+        return false;
+    session->SysCode = company.isNull() ? QString() : company.toString();
+    session->KeyValues = QStringList(16);
+    for (int slot = 1; slot <= 15 && q.next(); ++slot)
+        session->KeyValues[slot] = q.value(0).toString();
+    session->MoneyFormat =
+        NumberFormat(decimalsFromSlot(session->keyValue(14), moneyDecimalsOk), 3);
+    return true;
 }

@@ -37,6 +37,15 @@ QStringList parseDeptList(const QString& stored);
 // The stored form of a list of department names.
 QString formatDeptList(const QStringList& departments);
 
+class Database;
+
+// The session values the database holds: the company name, the fifteen
+// custom-field slots and the money format made from slot 14. `moneyDecimalsOk`
+// is false when slot 14 holds no whole number (two decimals are used then).
+// False with the database's reason when they cannot be read.
+bool ReadSessionValues(Database& db, SessionData* session, QString* error = nullptr,
+                       bool* moneyDecimalsOk = nullptr);
+
 // The whole number of decimals a settings slot holds; `ok` is false when the
 // text is not a whole number from 0 to 10, and the result is then 2.
 int decimalsFromSlot(const QString& text, bool* ok = nullptr);

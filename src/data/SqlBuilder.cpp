@@ -42,3 +42,15 @@ SqlBuilder& SqlBuilder::addList(const QString& fragment, const QStringList& valu
     m_sql += fragment.arg(names.isEmpty() ? QStringLiteral("NULL") : names.join(QLatin1Char(',')));
     return *this;
 }
+
+SqlBuilder& SqlBuilder::addRestriction(const SessionData& session, const QString& empColumn,
+                                       const QString& deptColumn)
+{
+    if (session.XtFlag == 1)
+        add(QStringLiteral("and (%1 = %2) ").arg(empColumn, QStringLiteral("%1")),
+            session.OperName);
+    else if (session.XtFlag == 2)
+        addList(QStringLiteral("and (%1 in (%2)) ").arg(deptColumn, QStringLiteral("%1")),
+                session.departments());
+    return *this;
+}

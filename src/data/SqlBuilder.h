@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/Session.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,11 @@ public:
     // engine's own spelling.
     SqlBuilder& addLike(const SqlDialect& dialect, const QString& prefix, const QString& column,
                         const QString& pattern);
+    // The operator's restriction (Session.XtFlag): 1 his own contracts
+    // (`empColumn` = his name), 2 his departments (`deptColumn` among
+    // them), anything else nothing.
+    SqlBuilder& addRestriction(const SessionData& session, const QString& empColumn,
+                               const QString& deptColumn);
 
     QString sql() const { return m_sql; }
     const SqlParams& params() const { return m_params; }

@@ -325,24 +325,17 @@ CodeTree TdmData::LoadCodeTree(const QString& rootCaption, const QString& flag, 
 
 bool TdmData::LoadSessionValues()
 {
-    Session.SysCode = QueryString(QStringLiteral("SELECT F_Code FROM SysInfo"));
-    QSqlQuery q = m_db.prepare(QStringLiteral("SELECT F_Value FROM KeyValue ORDER BY F_ID"));
     QString error;
-    if (!m_db.exec(q, &error)) {
+    bool ok = false;
+    if (!ReadSessionValues(m_db, &Session, &error, &ok)) {
         reportFailure(Messages::operationFailed(), error);
         return false;
     }
-    Session.KeyValues = QStringList(16);
-    for (int slot = 1; slot <= 15 && q.next(); ++slot)
-        Session.KeyValues[slot] = q.value(0).toString();
-    bool ok = false;
-    const int decimals = decimalsFromSlot(Session.keyValue(14), &ok);
     if (!ok)
         ShowMess(
             QStringLiteral("金额小数位数设置“%1”不是整数，按 2 位小数显示。请在自定义设置中改正。")
                 .arg(Session.keyValue(14)),
             mkWarning);
-    Session.MoneyFormat = NumberFormat(decimals, 3);
     Session.AutoCode = m_settings.readBool(QStringLiteral("sys"), QStringLiteral("bZDcode"), false);
     Session.AutoContractCode =
         m_settings.readBool(QStringLiteral("sys"), QStringLiteral("bZDHTcode"), false);

@@ -258,13 +258,12 @@ namespace {
 
 // The operator's sentence for a file its reader refused; the reader's own
 // text after a line break.
-QString unreadable(SpreadsheetSource::Reader::Format format, const QString& path,
-                   const QString& why)
+const char* const kXlsxFile = "Excel 2007 及以上版本文件（.xlsx）";
+const char* const kOdsFile = "OpenDocument 表格文件（.ods）";
+
+QString unreadable(const char* kind, const QString& path, const QString& why)
 {
-    const QString kind = format == SpreadsheetSource::Reader::Xlsx
-                             ? QStringLiteral("Excel 2007 及以上版本文件（.xlsx）")
-                             : QStringLiteral("OpenDocument 表格文件（.ods）");
-    return QStringLiteral("不是可读的 %1：%2\n%3").arg(kind, path, why);
+    return QStringLiteral("不是可读的 %1：%2\n%3").arg(QString::fromUtf8(kind), path, why);
 }
 
 } // namespace
@@ -289,7 +288,7 @@ bool SpreadsheetSource::open(const QString& path, QString* error)
         QString why;
         if (!reader->xlsx.open(path, &why)) {
             if (error)
-                *error = unreadable(Reader::Xlsx, path, why);
+                *error = unreadable(kXlsxFile, path, why);
             return false;
         }
         reader->sheetNames = reader->xlsx.sheetNames();
@@ -298,7 +297,7 @@ bool SpreadsheetSource::open(const QString& path, QString* error)
         QString why;
         if (!reader->ods.open(path, &why)) {
             if (error)
-                *error = unreadable(Reader::Ods, path, why);
+                *error = unreadable(kOdsFile, path, why);
             return false;
         }
         reader->sheetNames = reader->ods.sheetNames();
@@ -376,7 +375,7 @@ bool SpreadsheetSource::readSheet(int sheet, const RowHandler& handler, QString*
         QString why;
         const bool ok = r.ods.readSheet(sheet, handler, &why);
         if (!ok && error)
-            *error = unreadable(Reader::Ods, r.path, why);
+            *error = unreadable(kOdsFile, r.path, why);
         return ok;
     }
     case Reader::Xls: {
@@ -447,7 +446,7 @@ bool SpreadsheetSource::readSheet(int sheet, const RowHandler& handler, QString*
             },
             &why);
         if (!ok && error)
-            *error = unreadable(Reader::Xlsx, r.path, why);
+            *error = unreadable(kXlsxFile, r.path, why);
         return ok;
     }
     }
@@ -499,14 +498,4 @@ const SpreadsheetSheet* Spreadsheet::sheet(const QString& name) const
             return &s;
     }
     return nullptr;
-}
-
-bool Spreadsheet::isBuiltInDateFormat(int id)
-{
-    return XlsxIsBuiltInDateFormat(id);
-}
-
-bool Spreadsheet::isDateFormat(const QString& code)
-{
-    return XlsxIsDateFormat(code);
 }

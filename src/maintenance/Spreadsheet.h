@@ -70,9 +70,8 @@ public:
     using RowHandler = std::function<bool(int row, const QList<SpreadsheetCell>& cells)>;
     bool readSheet(int sheet, const RowHandler& row, QString* error = nullptr);
 
-    struct Reader;
-
 private:
+    struct Reader;
     std::unique_ptr<Reader> m_reader;
 };
 
@@ -89,10 +88,6 @@ public:
     const QList<SpreadsheetSheet>& sheets() const { return m_sheets; }
     // nullptr when there is no sheet of that name.
     const SpreadsheetSheet* sheet(const QString& name) const;
-
-    // Whether an .xlsx number format shows a date (not a bare time).
-    static bool isDateFormat(const QString& code);
-    static bool isBuiltInDateFormat(int id);
 
 private:
     QList<SpreadsheetSheet> m_sheets;

@@ -146,7 +146,8 @@ bool convertFor(const Schema::Column* column, const SpreadsheetCell& cell, QVari
         *reason = QStringLiteral("没有这个字段");
         return false;
     }
-    const QString text = cell.shown().trimmed();
+    // Only the columns that read the cell's text need it trimmed.
+    const auto trimmedText = [&cell] { return cell.shown().trimmed(); };
     switch (column->type) {
     case Schema::ColumnType::Text:
     case Schema::ColumnType::Memo: {
@@ -163,7 +164,7 @@ bool convertFor(const Schema::Column* column, const SpreadsheetCell& cell, QVari
         QDate date;
         if (cell.kind == SpreadsheetCell::Date)
             date = cell.date;
-        else if (cell.kind != SpreadsheetCell::Text || !parseDate(text, &date)) {
+        else if (cell.kind != SpreadsheetCell::Text || !parseDate(trimmedText(), &date)) {
             *reason = QStringLiteral("不是日期（如 2024-01-15、2024/1/15、2024年1月15日）");
             return false;
         }
@@ -174,7 +175,7 @@ bool convertFor(const Schema::Column* column, const SpreadsheetCell& cell, QVari
         double number = 0;
         if (cell.kind == SpreadsheetCell::Number)
             number = cell.number;
-        else if (cell.kind != SpreadsheetCell::Text || !parseNumber(text, &number)) {
+        else if (cell.kind != SpreadsheetCell::Text || !parseNumber(trimmedText(), &number)) {
             *reason = QStringLiteral("不是数字");
             return false;
         }
@@ -182,6 +183,7 @@ bool convertFor(const Schema::Column* column, const SpreadsheetCell& cell, QVari
         return true;
     }
     case Schema::ColumnType::Long: {
+        const QString text = trimmedText();
         if (isField(column->name, "F_SFflag")) {
             if (text == QLatin1String("1") || text == QStringLiteral("收款")) {
                 *value = 1;
@@ -212,6 +214,7 @@ bool convertFor(const Schema::Column* column, const SpreadsheetCell& cell, QVari
                 return true;
             }
         } else if (cell.kind == SpreadsheetCell::Text) {
+            const QString text = trimmedText();
             if (text == QStringLiteral("是") || text == QLatin1String("1") ||
                 text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) {
                 *value = true;

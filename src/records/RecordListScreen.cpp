@@ -69,7 +69,7 @@ ListScreen::Options screenOptions(const RecordListStore::Definition& def)
 } // namespace
 
 RecordListScreen::RecordListScreen(Kind kind, QWidget* parent)
-    : ListScreen(screenOptions(RecordListStore::definition(kind)), parent),
+    : EditingListScreen(screenOptions(RecordListStore::definition(kind)), parent),
       m_def(RecordListStore::definition(kind)), m_editWindow(editWindowOf(kind))
 {
     QAction* add = addLeadingAction(QStringLiteral("tbAdd"), QStringLiteral("新增"),
@@ -248,37 +248,13 @@ void RecordListScreen::fillValueList()
     filterChanged();
 }
 
-QString RecordListScreen::emptyListText()
-{
-    return QStringLiteral("此表为空，没有记录需要修改！");
-}
-
-void RecordListScreen::addRecord()
-{
-    openEdit(SubRecordEdit::AddMode);
-}
-
-void RecordListScreen::modifyRecord()
-{
-    if (grid()->model()->rowCount() == 0) {
-        ShowMess(emptyListText(), mkError);
-        return;
-    }
-    openEdit(SubRecordEdit::ModifyMode);
-}
-
 void RecordListScreen::openEdit(SubRecordEdit::Mode mode)
 {
     if (!m_editWindow) {
         ShowMess(Messages::notYetAvailable(), mkInfo);
         return;
     }
-    const SubRecordEdit::CallerList list{grid(), [this](QString* error) {
-                                             const bool ok = query(error);
-                                             showCount();
-                                             return ok;
-                                         }};
-    std::unique_ptr<SubRecordEdit> window(m_editWindow(list, this));
+    std::unique_ptr<SubRecordEdit> window(m_editWindow(callerList(), this));
     window->Open(mode);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/ListScreen.h"
+#include "records/EditingListScreen.h"
 #include "records/RecordListStore.h"
-#include "records/SubRecordEdit.h"
 
 #include <QPair>
 
@@ -33,7 +32,7 @@ class QToolButton;
 // ("查询类型："), edtSearch ("查询内容："), dtpFrom ("日    期：自"), dtpTo
 // ("至"), btnQuery ("查询"); the side panel pnlSide with vleList (the value
 // list), cbbListType and btnRefresh ("刷新列表").
-class RecordListScreen : public ListScreen
+class RecordListScreen : public EditingListScreen
 {
     Q_OBJECT
 public:
@@ -60,15 +59,10 @@ public:
     // The variables a report of the list is given: memoDate, sCurKHname.
     QList<QPair<QString, QString>> reportVariables() const;
 
-    // The commands.
-    void addRecord();
-    void modifyRecord();
+    // The commands (新增 and 修改 are EditingListScreen's).
     void deleteRecord();
     // Refills the value list for the selector's entry; reads the list again.
     void fillValueList();
-
-    // The text of "修改" on an empty list.
-    static QString emptyListText();
 
     // The named screen of a kind; the caller owns it.
     static RecordListScreen* create(Kind kind, QWidget* parent = nullptr);
@@ -88,7 +82,7 @@ private:
     void buildFilterBar();
     void buildBody();
     void filterChanged();
-    void openEdit(SubRecordEdit::Mode mode);
+    void openEdit(SubRecordEdit::Mode mode) override;
     void runReport(bool design);
     QAction* commandForKey(const QKeyCombination& key, bool* close) const;
 

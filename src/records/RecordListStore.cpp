@@ -215,17 +215,6 @@ const QList<Definition>& definitions()
     return defs;
 }
 
-void addRestriction(SqlBuilder& b, const SessionData& session, const QString& empColumn,
-                    const QString& deptColumn)
-{
-    if (session.XtFlag == 1)
-        b.add(QStringLiteral("and (%1 = %2) ").arg(empColumn, QStringLiteral("%1")),
-              session.OperName);
-    else if (session.XtFlag == 2)
-        b.addList(QStringLiteral("and (%1 in (%2)) ").arg(deptColumn, QStringLiteral("%1")),
-                  session.departments());
-}
-
 // A code list by its key, in any letter case.
 QString codeListSql(const SqlDialect& dialect)
 {
@@ -251,7 +240,7 @@ SqlBuilder listStatement(const SqlDialect& dialect, const Definition& def, const
                          const SessionData& session)
 {
     SqlBuilder b(def.baseSql);
-    addRestriction(b, session, QStringLiteral("c.F_empName"), QStringLiteral("c.F_dept"));
+    b.addRestriction(session, QStringLiteral("c.F_empName"), QStringLiteral("c.F_dept"));
     if (!def.dateColumn.isEmpty()) {
         if (f.fromTicked && f.from.isValid())
             b.add(QStringLiteral("and %1 >= %2 ").arg(def.dateColumn, QStringLiteral("%1")),
@@ -303,7 +292,7 @@ bool valueListNames(Database& db, const ValueKind& kind, const SessionData& sess
         b.add(QStringLiteral("select F_name from contract where (F_name <> '') "
                              "and (F_gdFlag = %1 or F_gdFlag is null) "),
               false);
-        addRestriction(b, session, QStringLiteral("F_empName"), QStringLiteral("F_dept"));
+        b.addRestriction(session, QStringLiteral("F_empName"), QStringLiteral("F_dept"));
         b.add(QStringLiteral("order by F_ID"));
         break;
     case ValueSource::Statuses:

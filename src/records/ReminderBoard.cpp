@@ -65,10 +65,7 @@ SqlBuilder statement(const SqlDialect& dialect, int list, int days, const QDate&
     // The placeholders left for the builder: today inside f_num.
     b.add(select.arg(party(list), daysFromToday, dialect.boolLiteral(false)),
           StoredDate::iso(today));
-    if (session.XtFlag == 1)
-        b.add(QStringLiteral("and (c.F_empName = %1) "), session.OperName);
-    else if (session.XtFlag == 2)
-        b.addList(QStringLiteral("and (c.F_dept in (%1)) "), session.departments());
+    b.addRestriction(session, QStringLiteral("c.F_empName"), QStringLiteral("c.F_dept"));
     b.add(QStringLiteral("and (c.F_SFflag = %1) "), isSuppliers(list) ? -1 : 1);
     // Only what is still open: no received date yet; a given end date (the
     // open end lies beyond any window anyway).

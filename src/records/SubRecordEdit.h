@@ -94,6 +94,15 @@ public:
     static QString saveFailedText();
 
 protected:
+    // The two ways a record window opens: from the main window's detail page
+    // for its current contract, or from a list screen with the contract
+    // picked inside the window.
+    enum class Variant
+    {
+        MainWindow,
+        ListScreen
+    };
+
     SubRecordEdit(const QString& className, const QString& title, const CallerList& caller,
                   bool continuousByDefault, QWidget* parent);
 

@@ -193,12 +193,6 @@ void TfrmAwokeGl::writeSettings()
         ShowFailure(Messages::settingsNotWritten(), dmData()->settings().path());
 }
 
-void TfrmAwokeGl::closeEvent(QCloseEvent* event)
-{
-    writeSettings();
-    QDialog::closeEvent(event);
-}
-
 void TfrmAwokeGl::done(int result)
 {
     writeSettings();

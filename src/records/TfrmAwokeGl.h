@@ -49,7 +49,6 @@ public:
     static TfrmAwokeGl* showAtStartUp(Locate locate, QWidget* parent);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     // Every way of closing writes the settings (once).
     void done(int result) override;
 

@@ -42,11 +42,6 @@ public:
     void takeGoods(const QString& code);
 
 protected:
-    enum class Variant
-    {
-        MainWindow,
-        ListScreen
-    };
     TfrmHTBDedit(Variant variant, const CallerList& caller, QWidget* parent);
 
     void clearFields() override;

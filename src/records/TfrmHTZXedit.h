@@ -33,11 +33,6 @@ public:
     QPlainTextEdit* memoEdit() const { return m_memo; }
 
 protected:
-    enum class Variant
-    {
-        MainWindow,
-        ListScreen
-    };
     TfrmHTZXedit(Variant variant, const CallerList& caller, QWidget* parent);
 
     void clearFields() override;

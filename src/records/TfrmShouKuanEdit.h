@@ -35,11 +35,6 @@ public:
     QLineEdit* operNameEdit() const { return m_operName; }
 
 protected:
-    enum class Variant
-    {
-        MainWindow,
-        ListScreen
-    };
     TfrmShouKuanEdit(Variant variant, const CallerList& caller, QWidget* parent);
 
     void clearFields() override;

@@ -43,7 +43,7 @@ QString ChosenTypePath(const QTreeWidget* tree)
 
 ClientListScreen::ClientListScreen(const Options& options, const QString& treeFlag,
                                    const QString& rootCaption, QWidget* parent)
-    : ListScreen(options, parent), m_treeFlag(treeFlag), m_rootCaption(rootCaption)
+    : EditingListScreen(options, parent), m_treeFlag(treeFlag), m_rootCaption(rootCaption)
 {
     QAction* add = addLeadingAction(QStringLiteral("tbAdd"), QStringLiteral("新增"),
                                     QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -174,32 +174,4 @@ bool ClientListScreen::query(QString* error)
     const bool ok = grid()->open(dmData()->db(), b.sql(), b.params(), error);
     listRead();
     return ok;
-}
-
-SubRecordEdit::CallerList ClientListScreen::callerList()
-{
-    return {grid(), [this](QString* error) {
-                const bool ok = query(error);
-                showCount();
-                return ok;
-            }};
-}
-
-QString ClientListScreen::emptyListText()
-{
-    return QStringLiteral("此表为空，没有记录需要修改！");
-}
-
-void ClientListScreen::addRecord()
-{
-    openEdit(SubRecordEdit::AddMode);
-}
-
-void ClientListScreen::modifyRecord()
-{
-    if (grid()->model()->rowCount() == 0) {
-        ShowMess(emptyListText(), mkError);
-        return;
-    }
-    openEdit(SubRecordEdit::ModifyMode);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "common/ListScreen.h"
 #include "common/RecordModel.h"
 #include "data/SqlBuilder.h"
-#include "records/SubRecordEdit.h"
+#include "records/EditingListScreen.h"
 #include "reference/ClientStore.h"
 
 class QCheckBox;
@@ -25,7 +24,7 @@ class QTreeWidgetItem;
 // chkStopped ("包含已停用"), btnTree (hides or shows the tree), btnQuery
 // (reads the list again), tbAdd, tbModify, tbDelete, and those of
 // ListScreen.
-class ClientListScreen : public ListScreen
+class ClientListScreen : public EditingListScreen
 {
     Q_OBJECT
 public:
@@ -42,13 +41,8 @@ public:
     // Chooses the node with the name path (the root for an empty path).
     bool selectTypePath(const QString& path);
 
-    // The commands.
-    void addRecord();
-    void modifyRecord();
+    // The commands (新增 and 修改 are EditingListScreen's).
     virtual void deleteRecord() = 0;
-
-    // The text of "修改" on an empty list.
-    static QString emptyListText();
 
 protected:
     ClientListScreen(const Options& options, const QString& treeFlag, const QString& rootCaption,
@@ -60,12 +54,7 @@ protected:
     // The area right of the tree holds the grid; a screen may put a widget
     // of its own under it.
     void addBelowList(QWidget* widget);
-    // How the edit window reaches this list.
-    SubRecordEdit::CallerList callerList();
-
     virtual SqlBuilder listQuery(const ReferenceListCriteria& criteria) const = 0;
-    // Opens the screen's edit window.
-    virtual void openEdit(SubRecordEdit::Mode mode) = 0;
     // After every reading of the list.
     virtual void listRead() {}
 

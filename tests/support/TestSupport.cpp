@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextStream>
@@ -127,12 +128,29 @@ void closeDataFixture(TempExeDir*& exe, ScriptedDialogs*& ui, TdmData*& dm)
     Session = SessionData{};
 }
 
-QString pdfText(const QString& path)
+QString runTool(const QStringList& args)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
+    p.start(args.first(), args.mid(1));
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("<%1 failed>").arg(args.first());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfText(const QString& path, int page)
+{
+    QStringList args{QStringLiteral("pdftotext")};
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
+    args << QStringLiteral("-layout") << path << QStringLiteral("-");
     // Radicals the writer put for ideographs read as the ideographs.
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    return runTool(args).normalized(QString::NormalizationForm_KC);
+}
+
+int pdfPages(const QString& path)
+{
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    const QRegularExpressionMatch m = pages.match(runTool({QStringLiteral("pdfinfo"), path}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }

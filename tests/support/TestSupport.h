@@ -66,4 +66,9 @@ void closeDataFixture(TempExeDir*& exe, ScriptedDialogs*& ui, TdmData*& dm);
 // The text of a PDF as poppler's pdftotext reads it (-layout), in NFKC so
 // that the Kangxi radicals Qt's PDF writer puts for some ideographs read as
 // those ideographs; "<pdftotext failed>" when it cannot be read.
-QString pdfText(const QString& path);
+QString pdfText(const QString& path, int page = 0); // page from 1; 0 every page
+// The pages of a PDF (pdfinfo); -1 when it cannot be read.
+int pdfPages(const QString& path);
+// What a tool printed on its standard output; "<tool failed>" when it did
+// not run to a good end.
+QString runTool(const QStringList& args);
