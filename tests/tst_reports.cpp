@@ -21,6 +21,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 ReportColumn textCol(const char* name)
@@ -165,6 +167,9 @@ private slots:
     void pageSetup_data();
     void pageSetup();
     void pdfPages();
+    void longTablesSplit_data();
+    void longTablesSplit();
+    void longListPdf();
     void deliveryNotePdf();
     void pdfNeverPartial();
 
@@ -786,6 +791,92 @@ void TestReports::pageSetup()
                                                             QStringLiteral("</head></html>"));
     QCOMPARE(int(s.paper), paper);
     QCOMPARE(int(s.orientation), orientation);
+}
+
+void TestReports::longTablesSplit_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("rowsPerPart");
+    QTest::addColumn<QString>("expected");
+    const QString br = QStringLiteral(" style=\"page-break-before: always\"");
+    QTest::newRow("short table unchanged")
+        << u"<p>t</p><table><thead><tr><th>h</th></tr></thead><tr><td>1</td></tr>"
+           "<tr><td>2</td></tr></table>"_s
+        << 2
+        << u"<p>t</p><table><thead><tr><th>h</th></tr></thead><tr><td>1</td></tr>"
+           "<tr><td>2</td></tr></table>"_s;
+    QTest::newRow("parts repeat the head, start a page")
+        << u"<p>t</p><table border=\"1\"><thead><tr><th>h</th></tr></thead>\n<tr><td>1</td></tr>\n"
+           "<tr><td>2</td></tr>\n<tr><td>3</td></tr>\n<tr><td>4</td></tr>\n<tr><td>5</td></tr>\n"
+           "</table><p>end</p>"_s
+        << 2
+        << u"<p>t</p><table border=\"1\"><thead><tr><th>h</th></tr></thead>\n<tr><td>1</td></tr>\n"
+           "<tr><td>2</td></tr></table>\n<table border=\"1\""_s +
+               br +
+               u"><thead><tr><th>h</th></tr></thead><tr><td>3</td></tr>\n<tr><td>4</td></tr>"
+               "</table>\n<table border=\"1\""_s +
+               br + u"><thead><tr><th>h</th></tr></thead><tr><td>5</td></tr>\n</table><p>end</p>"_s;
+    QTest::newRow("style kept, foot with the last part")
+        << u"<TABLE style=\"color: red\"><TR><TD>1</TD></TR><tr><td>2</td></tr><tr><td>3</td></tr>"
+           "<tfoot><tr><td>sum</td></tr></tfoot></TABLE>"_s
+        << 2
+        << u"<TABLE style=\"color: red\"><TR><TD>1</TD></TR><tr><td>2</td></tr></table>\n"
+           "<TABLE style=\"page-break-before: always; color: red\"><tr><td>3</td></tr>"
+           "<tfoot><tr><td>sum</td></tr></tfoot></TABLE>"_s;
+    QTest::newRow("rows of a table in a cell do not count")
+        << u"<table><tr><td><table><tr><td>a</td></tr><tr><td>b</td></tr><tr><td>c</td></tr>"
+           "</table></td></tr><tr><td>2</td></tr></table>"_s
+        << 2
+        << u"<table><tr><td><table><tr><td>a</td></tr><tr><td>b</td></tr><tr><td>c</td></tr>"
+           "</table></td></tr><tr><td>2</td></tr></table>"_s;
+    QTest::newRow("text between rows keeps the table whole")
+        << u"<table><tr><td>1</td></tr>小计<tr><td>2</td></tr><tr><td>3</td></tr></table>"_s << 2
+        << u"<table><tr><td>1</td></tr>小计<tr><td>2</td></tr><tr><td>3</td></tr></table>"_s;
+    QTest::newRow("rows in a body, two long tables")
+        << u"<table><tbody><tr><td>1</td></tr><tr><td>2</td></tr></tbody></table>"
+           "<table><tr><td>a</td></tr><tr><td>b</td></tr></table>"_s
+        << 1
+        << u"<table><tbody><tr><td>1</td></tr></table>\n<table"_s + br +
+               u"><tr><td>2</td></tr></tbody></table><table><tr><td>a</td></tr></table>\n<table"_s +
+               br + u"><tr><td>b</td></tr></table>"_s;
+}
+
+void TestReports::longTablesSplit()
+{
+    QFETCH(QString, html);
+    QFETCH(int, rowsPerPart);
+    QFETCH(QString, expected);
+    QCOMPARE(SplitLongTables(html, rowsPerPart), expected);
+}
+
+void TestReports::longListPdf()
+{
+    // A list of several table parts: each page still opens with the column
+    // titles, the rows keep their order across parts and the total stays
+    // at the end.
+    const ReportCatalogueEntry* e = FindReportCatalogueEntry(QStringLiteral("frHtList"));
+    ReportData data = e->sampleData(900);
+    ReportDocument report;
+    QString why;
+    QVERIFY2(report.build(QStringLiteral("frHtList"), data, &why), qPrintable(why));
+    const QString pdf = m_exe->file(QStringLiteral("long.pdf"));
+    const int pages = WriteReportPdf(report, pdf, false, &why);
+    QVERIFY2(pages > 10, qPrintable(why));
+    const QString head = bare(QStringLiteral("序号 合同编号 合同名称"));
+    int lastRow = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pageText(pdf, page);
+        QVERIFY2(text.contains(head), qPrintable(QStringLiteral("page %1").arg(page)));
+        static const QRegularExpression code(QStringLiteral("业务员(\\d+)"));
+        for (auto it = code.globalMatch(text); it.hasNext();) {
+            const int n = it.next().captured(1).toInt();
+            QVERIFY2(n == lastRow + 1,
+                     qPrintable(QStringLiteral("row %1 after %2").arg(n).arg(lastRow)));
+            lastRow = n;
+        }
+    }
+    QCOMPARE(lastRow, 900);
+    QVERIFY(pageText(pdf, pages).contains(bare(QStringLiteral("合计 900 份合同"))));
 }
 
 void TestReports::pdfPages()

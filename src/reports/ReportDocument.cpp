@@ -51,7 +51,143 @@ double lineHeight(const QFont& font, QPaintDevice* device)
                 fm.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, QStringLiteral("国Ag")).height());
 }
 
+// Rows in one table part of a printed report (see SplitLongTables).
+constexpr int kRowsPerTablePart = 400;
+
+// One table at the top level of a report's HTML, as positions in the text.
+struct TableSpan
+{
+    int open = 0;       // start of "<table"
+    int openEnd = 0;    // just after the opening tag's ">"
+    int close = 0;      // start of "</table>"
+    int closeEnd = 0;   // just after it
+    int headStart = -1; // "<thead" .. just after "</thead>"
+    int headEnd = -1;
+    QList<std::pair<int, int>> rows; // body rows: "<tr" .. just after "</tr>"
+    bool splittable = true;
+};
+
+QList<TableSpan> topLevelTables(const QString& html)
+{
+    static const QRegularExpression tag(
+        QStringLiteral("<(/?)(table|thead|tbody|tfoot|tr)\\b[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    QList<TableSpan> tables;
+    TableSpan current;
+    int depth = 0;
+    bool inHead = false;
+    bool inFoot = false;
+    int rowStart = -1;
+    auto endRow = [&](int at) {
+        if (rowStart >= 0)
+            current.rows.append({rowStart, at});
+        rowStart = -1;
+    };
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const bool closing = !m.capturedView(1).isEmpty();
+        const QString name = m.captured(2).toLower();
+        if (name == QLatin1String("table")) {
+            if (!closing) {
+                if (depth++ == 0) {
+                    current = TableSpan();
+                    current.open = int(m.capturedStart());
+                    current.openEnd = int(m.capturedEnd());
+                    inHead = inFoot = false;
+                    rowStart = -1;
+                }
+            } else if (depth > 0 && --depth == 0) {
+                endRow(int(m.capturedStart()));
+                current.close = int(m.capturedStart());
+                current.closeEnd = int(m.capturedEnd());
+                tables.append(current);
+            }
+            continue;
+        }
+        if (depth != 1)
+            continue;
+        if (name == QLatin1String("thead")) {
+            inHead = !closing;
+            if (!closing)
+                current.headStart = int(m.capturedStart());
+            else
+                current.headEnd = int(m.capturedEnd());
+        } else if (name == QLatin1String("tfoot")) {
+            endRow(int(m.capturedStart()));
+            inFoot = !closing;
+        } else if (name == QLatin1String("tr") && !inHead && !inFoot) {
+            if (!closing) {
+                endRow(int(m.capturedStart()));
+                rowStart = int(m.capturedStart());
+            } else {
+                endRow(int(m.capturedEnd()));
+            }
+        }
+    }
+    // Text between two rows other than blanks and body tags: the table is
+    // not only rows, and cutting it could lose or move that text.
+    static const QRegularExpression bodyTag(QStringLiteral("</?tbody\\b[^>]*>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (TableSpan& t : tables) {
+        for (int i = 1; i < t.rows.size() && t.splittable; ++i) {
+            QString between =
+                html.mid(t.rows[i - 1].second, t.rows[i].first - t.rows[i - 1].second);
+            between.remove(bodyTag);
+            t.splittable = between.trimmed().isEmpty();
+        }
+    }
+    return tables;
+}
+
+// The opening tag of a part after the first: it starts a new page.
+QString pageBreakingTag(QString tag)
+{
+    static const QRegularExpression style(QStringLiteral("\\bstyle\\s*=\\s*([\"'])"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = style.match(tag);
+    if (m.hasMatch()) {
+        tag.insert(int(m.capturedEnd()), QLatin1String("page-break-before: always; "));
+        return tag;
+    }
+    const int end = tag.endsWith(QLatin1String("/>")) ? int(tag.size()) - 2 : int(tag.size()) - 1;
+    tag.insert(end, QLatin1String(" style=\"page-break-before: always\""));
+    return tag;
+}
+
 } // namespace
+
+QString SplitLongTables(const QString& html, int rowsPerPart)
+{
+    if (rowsPerPart <= 0)
+        return html;
+    const QList<TableSpan> tables = topLevelTables(html);
+    QString out;
+    int copied = 0;
+    for (const TableSpan& t : tables) {
+        if (!t.splittable || t.rows.size() <= rowsPerPart)
+            continue;
+        const QString breakingTag = pageBreakingTag(html.mid(t.open, t.openEnd - t.open));
+        const QString head = t.headStart >= 0 && t.headEnd > t.headStart
+                                 ? html.mid(t.headStart, t.headEnd - t.headStart)
+                                 : QString();
+        out.reserve(html.size() + html.size() / 8);
+        // Up to the end of the first part's last row as it stands.
+        out.append(QStringView(html).mid(copied, t.rows[rowsPerPart - 1].second - copied));
+        for (int first = rowsPerPart; first < t.rows.size(); first += rowsPerPart) {
+            const int last = qMin(first + rowsPerPart, int(t.rows.size())) - 1;
+            out.append(QLatin1String("</table>\n"));
+            out.append(breakingTag);
+            out.append(head);
+            out.append(QStringView(html).mid(t.rows[first].first,
+                                             t.rows[last].second - t.rows[first].first));
+        }
+        copied = t.rows.last().second;
+    }
+    if (copied == 0)
+        return html;
+    out.append(QStringView(html).mid(copied));
+    return out;
+}
 
 QPageLayout ReportPageSetup::pageLayout() const
 {
@@ -146,7 +282,7 @@ int ReportDocument::print(QPagedPaintDevice* device, QString* error) const
     doc.setDocumentMargin(0);
     for (auto it = m_rendered.images.cbegin(); it != m_rendered.images.cend(); ++it)
         doc.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
-    doc.setHtml(m_rendered.html);
+    doc.setHtml(SplitLongTables(m_rendered.html, kRowsPerTablePart));
 
     QFont band = ReportFont();
     band.setPointSizeF(8.5);

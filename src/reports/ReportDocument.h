@@ -70,6 +70,15 @@ private:
     ReportPageSetup m_setup;
 };
 
+// Cuts every table of more than `rowsPerPart` rows into tables of that many
+// rows, each after the first starting on a new page with the table's head
+// (<thead>) again. Laying out and painting one table costs more per row the
+// longer it grows; parts keep a report of ten thousand lines as cheap per
+// line as one of a thousand. Rows of <tfoot>, and whatever follows the last
+// row, stay with the last part. A table with text between its rows that is
+// not a row is left whole; so are tables inside table cells.
+QString SplitLongTables(const QString& html, int rowsPerPart);
+
 // Writes the report as a PDF file: built under a temporary name beside
 // `path` and renamed into place when whole. An existing file is replaced
 // only when `replaceExisting`. Returns the number of pages; 0 with the reason
