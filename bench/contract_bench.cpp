@@ -12,6 +12,8 @@
 #include "browser/ContractListQuery.h"
 #include "browser/ContractReports.h"
 #include "browser/TFrmMain.h"
+#include "common/CategoryList.h"
+#include "common/CheckedDate.h"
 #include "common/DataGrid.h"
 #include "common/GridColumn.h"
 #include "common/GridLayoutStore.h"
@@ -23,6 +25,7 @@
 #include "contracts/ContractRows.h"
 #include "data/Database.h"
 #include "data/DataServicesUi.h"
+#include "data/Schema.h"
 #include "data/SqlBuilder.h"
 #include "data/TdmData.h"
 #include "maintenance/SpreadsheetImport.h"
@@ -30,6 +33,8 @@
 #include "operators/LoginService.h"
 #include "platform/AppPaths.h"
 #include "platform/ScriptedDialogs.h"
+#include "records/RecordListScreen.h"
+#include "records/RecordListStore.h"
 #include "reference/ClientStore.h"
 #include "reference/GoodsStore.h"
 #include "reference/TDlgCltXz.h"
@@ -56,8 +61,8 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSqlError>
 #include <QSqlQuery>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextStream>
@@ -863,6 +868,182 @@ Ratios measureReferenceScreens(const Options& o, const QString& file, Floor& flo
     return r;
 }
 
+// ---- 11. The record list screens
+//
+// The receipts screen with both dates unticked (every receipt listed), and
+// the value lists of contract names and goods names filled, each against
+// the same statement stepped in SQLite. Then the attachment list over a
+// thousand attachments of 512 KB each: what opening it adds to the resident
+// memory (the list must not carry the contents).
+
+struct RecordRatios
+{
+    double recordsList = 0;
+    double valueList = 0; // the larger of the two value lists
+    double attachRssMb = 0;
+};
+
+double measureAttachmentMemory()
+{
+    QTemporaryDir exe;
+    AppPaths::setExeDirForTesting(exe.path());
+    ScriptedDialogs quiet;
+    const QString file = exe.filePath(QStringLiteral("attachments.db"));
+    double grown = -1;
+    {
+        TdmData dm;
+        QString error;
+        if (!dm.db().create(file, &error) || !Schema::createTables(dm.db(), &error)) {
+            out() << "11 attachments: " << error << Qt::endl;
+            AppPaths::setExeDirForTesting(QString());
+            return grown;
+        }
+        Database& db = dm.db();
+        QByteArray content(512 * 1024, '\0');
+        for (int i = 0; i < content.size(); ++i)
+            content[i] = char((i * 131 + 7) & 0xff);
+        db.beginTransaction(&error);
+        db.exec(QStringLiteral("insert into Contract (F_cltID, F_code, F_name) "
+                               "values (1, 'HT-1', '附件合同')"),
+                {}, &error);
+        QSqlQuery q = db.prepare(
+            QStringLiteral("insert into t_FJrec (F_cltID, F_filePos, F_fileName, F_fileExt, "
+                           "F_empName, F_editDate, F_fileOLE) values (1, :pos, :name, '.bin', "
+                           "'admin', :date, :ole)"),
+            {}, &error);
+        for (int i = 0; i < 1000; ++i) {
+            q.bindValue(QStringLiteral(":pos"), QStringLiteral("/docs/file%1.bin").arg(i));
+            q.bindValue(QStringLiteral(":name"), QStringLiteral("file%1.bin").arg(i));
+            q.bindValue(QStringLiteral(":date"), QStringLiteral("2024-05-01 10:00:00"));
+            content[0] = char(i);
+            q.bindValue(QStringLiteral(":ole"), content);
+            if (!q.exec()) {
+                out() << "11 attachments: " << q.lastError().text() << Qt::endl;
+                db.rollbackTransaction();
+                AppPaths::setExeDirForTesting(QString());
+                return grown;
+            }
+        }
+        q.finish();
+        db.commitTransaction(&error);
+        EstablishSession(dm, QStringLiteral("admin"));
+        const qint64 before = statusKb("VmRSS");
+        std::unique_ptr<RecordListScreen> screen(
+            RecordListScreen::create(RecordListStore::Kind::Attachments));
+        screen->resize(1280, 800);
+        screen->show();
+        drawn(screen.get());
+        screen->dateFrom()->setChecked(false);
+        screen->dateTo()->setChecked(false);
+        drawn(screen.get());
+        const int rows = screen->grid()->model()->rowCount();
+        grown = (statusKb("VmRSS") - before) / 1024.0;
+        out() << "11 attachment list (" << rows << " attachments of 512 KB): resident growth "
+              << QString::number(grown, 'f', 1) << " MB [target <= 50: " << verdict(grown <= 50)
+              << "]" << Qt::endl;
+    }
+    AppPaths::setExeDirForTesting(QString());
+    return grown;
+}
+
+RecordRatios measureRecordScreens(const Options& o, const QString& file, Floor& floor)
+{
+    RecordRatios r;
+    QTemporaryDir exe;
+    AppPaths::setExeDirForTesting(exe.path());
+    ScriptedDialogs quiet;
+    TdmData dm;
+    QString error;
+    if (!dm.db().open(file, &error)) {
+        out() << "11 record screens: " << error << Qt::endl;
+        AppPaths::setExeDirForTesting(QString());
+        return r;
+    }
+    EstablishSession(dm, QStringLiteral("admin"));
+    const SqlDialect& dialect = dm.db().dialect();
+    using RecordListStore::Kind;
+
+    // Receipts, both dates unticked: every receipt.
+    {
+        std::unique_ptr<RecordListScreen> w(RecordListScreen::create(Kind::Receipts));
+        w->resize(1280, 800);
+        w->show();
+        drawn(w.get());
+        Samples shown, floorTimes;
+        int rows = 0;
+        for (int run = 0; run < o.runs; ++run) {
+            w->dateFrom()->setChecked(true);
+            w->dateTo()->setChecked(false);
+            QCoreApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            w->dateFrom()->setChecked(false);
+            drawn(w.get());
+            shown.add(elapsedMs(t));
+            rows = w->grid()->model()->rowCount();
+            t.start();
+            floor.run(
+                RecordListStore::listStatement(dialect, w->definition(), w->filter(), Session));
+            floorTimes.add(elapsedMs(t));
+        }
+        const double ratio = shown.median() / qMax(0.001, floorTimes.median());
+        out() << "11 receipts screen (dates unticked, " << rows
+              << " rows, first screen shown): " << describe(shown) << "; floor "
+              << describe(floorTimes) << "; ratio " << ratioText(ratio)
+              << " [target <= 2: " << verdict(ratio <= 2.0) << "]" << Qt::endl;
+        r.recordsList = ratio;
+    }
+
+    // The value lists of contract names (receipts) and goods names (goods).
+    const struct
+    {
+        Kind kind;
+        const char* entry;
+    } lists[] = {{Kind::Receipts, "合同名称"}, {Kind::Goods, "货品名称"}};
+    for (const auto& l : lists) {
+        const RecordListStore::Definition& def = RecordListStore::definition(l.kind);
+        int kind = -1;
+        for (int i = 0; i < def.valueKinds.size(); ++i) {
+            if (QString(def.valueKinds.at(i).title).remove(QLatin1Char(' ')) ==
+                QString::fromUtf8(l.entry))
+                kind = i;
+        }
+        if (kind < 0) {
+            out() << "11 value list " << l.entry << ": no such kind" << Qt::endl;
+            continue;
+        }
+        const RecordListStore::ValueKind& k = def.valueKinds.at(kind);
+        CategoryList list;
+        list.resize(200, 700);
+        list.show();
+        Samples shown, floorTimes;
+        for (int run = 0; run < o.runs; ++run) {
+            QElapsedTimer t;
+            t.start();
+            QStringList names;
+            if (!RecordListStore::valueListNames(dm.db(), k, Session, &names, &error)) {
+                out() << "11 value list: " << error << Qt::endl;
+                break;
+            }
+            list.setNames(k.title, names);
+            drawn(&list);
+            shown.add(elapsedMs(t));
+            t.start();
+            floor.run(RecordListStore::valueListStatement(dialect, k, Session));
+            floorTimes.add(elapsedMs(t));
+        }
+        const double ratio = shown.median() / qMax(0.001, floorTimes.median());
+        out() << "11 value list " << l.entry << " (" << list.rowCount() - 1
+              << " names, shown): " << describe(shown) << "; floor " << describe(floorTimes)
+              << "; ratio " << ratioText(ratio) << " [target <= 2: " << verdict(ratio <= 2.0) << "]"
+              << Qt::endl;
+        r.valueList = qMax(r.valueList, ratio);
+    }
+    AppPaths::setExeDirForTesting(QString());
+    r.attachRssMb = measureAttachmentMemory();
+    return r;
+}
+
 // The offscreen platform's notes on every shown window are left out; other
 // messages go to the default handler.
 QtMessageHandler defaultHandler = nullptr;
@@ -1303,7 +1484,7 @@ int main(int argc, char* argv[])
                 auto* field = window.findChild<QComboBox*>(QStringLiteral("cbbSearchField"));
                 auto* value = window.findChild<QLineEdit*>(QStringLiteral("edtSearchValue"));
                 auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("tvTree"));
-                auto* list = window.findChild<QTableWidget*>(QStringLiteral("vleList"));
+                auto* list = window.findChild<CategoryList*>(QStringLiteral("vleList"));
                 timed(QStringLiteral("search name"), [&] {
                     field->setCurrentIndex(1);
                     value->setText(o.search);
@@ -1317,10 +1498,10 @@ int main(int argc, char* argv[])
                 });
                 tree->setCurrentItem(tree->topLevelItem(0));
                 timed(QStringLiteral("category"), [&] {
-                    list->setCurrentCell(qMin(2, list->rowCount() - 1), 1);
+                    list->setCurrentRow(qMin(2, list->rowCount() - 1));
                     emit list->cellClicked(list->currentRow(), 1);
                 });
-                list->setCurrentCell(0, 1);
+                list->setCurrentRow(0);
                 timed(QStringLiteral("receipts only"), [&] {
                     window.findChild<QRadioButton*>(QStringLiteral("rbReceipt"))->click();
                 });
@@ -1345,6 +1526,9 @@ int main(int argc, char* argv[])
     // ---- 9. The spreadsheet import.
     const ImportRatios imported = measureImport(o, file);
 
+    // ---- 11. The record list screens.
+    const RecordRatios records = measureRecordScreens(o, file, floor);
+
     // ---- 10. The contract list report.
     const ReportRatios report = measureReport(o, db);
 
@@ -1359,7 +1543,10 @@ int main(int argc, char* argv[])
           << " import_csv_ratio=" << ratioText(imported.csv)
           << " import_xlsx_ratio=" << ratioText(imported.xlsx)
           << " report_ratio=" << ratioText(report.floorRatio)
-          << " report_row_growth=" << ratioText(report.rowGrowth) << Qt::endl;
+          << " report_row_growth=" << ratioText(report.rowGrowth)
+          << " records_list_ratio=" << ratioText(records.recordsList)
+          << " value_list_ratio=" << ratioText(records.valueList)
+          << " attach_rss_mb=" << QString::number(records.attachRssMb, 'f', 1) << Qt::endl;
     std::fflush(stdout);
     return 0;
 }

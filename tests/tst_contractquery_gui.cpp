@@ -580,30 +580,30 @@ void TstContractQueryGui::selectionSearchAndCategories()
     QCOMPARE(d.grid()->model()->rowCount(), 1);
     d.memoEdit()->clear();
 
-    QTableWidget* list = d.categoryList();
+    CategoryList* list = d.categoryList();
     auto rowOf = [list](const QString& name) {
         for (int r = 0; r < list->rowCount(); ++r)
-            if (list->item(r, 1)->text() == name)
+            if (list->text(r, 1) == name)
                 return r;
         return -1;
     };
     QCOMPARE(list->rowCount(), 1 + m_dm->QueryInt("SELECT count(DISTINCT F_name) FROM t_code WHERE "
                                                   "F_type = 'status' AND F_name <> ''"));
-    QCOMPARE(list->item(0, 1)->text(), QString("全部"));
+    QCOMPARE(list->text(0, 1), QString("全部"));
     int r = rowOf("已完成");
     QVERIFY(r > 0);
-    list->setCurrentCell(r, 1);
+    list->setCurrentRow(r);
     emit list->cellClicked(r, 1);
     QCOMPARE(d.grid()->model()->rowCount(), 1);
     QCOMPARE(d.grid()->model()->text(0, "F_code"), QString("HT-2"));
-    list->setCurrentCell(0, 1);
+    list->setCurrentRow(0);
     emit list->cellClicked(0, 1);
     QCOMPARE(d.grid()->model()->rowCount(), 3);
 
     d.fillCategories(1);
     r = rowOf("Li");
     QVERIFY(r > 0);
-    list->setCurrentCell(r, 1);
+    list->setCurrentRow(r);
     emit list->cellClicked(r, 1);
     QCOMPARE(d.grid()->model()->rowCount(), 1);
     QCOMPARE(d.currentHeader().code, QString("HT-1"));

@@ -1,6 +1,7 @@
 #include "browser/DetailPages.h"
 #include "browser/MainCommands.h"
 #include "browser/TFrmMain.h"
+#include "common/CategoryList.h"
 #include "common/DataGrid.h"
 #include "data/DataServicesUi.h"
 #include "data/Schema.h"
@@ -158,10 +159,10 @@ void TstMainWindowGui::firstShow()
     QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("合同类型"));
     QVERIFY(tree->topLevelItem(0)->isExpanded());
     QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
-    auto* list = child<QTableWidget>("vleList");
+    auto* list = child<CategoryList>("vleList");
     QCOMPARE(list->rowCount(), 3);
-    QCOMPARE(list->item(0, 1)->text(), QStringLiteral("全部"));
-    QCOMPARE(list->horizontalHeaderItem(1)->text(), QStringLiteral("合同状态"));
+    QCOMPARE(list->text(0, 1), QStringLiteral("全部"));
+    QCOMPARE(list->caption(), QStringLiteral("合同状态"));
     // Approved contracts are blue.
     const RecordModel* m = m_main->contractGrid()->model();
     const int approved = m->findRow("F_code", "HT-02");
@@ -352,18 +353,18 @@ void TstMainWindowGui::refusedReloginLeavesNoReach()
 void TstMainWindowGui::categoryList()
 {
     open();
-    auto* list = child<QTableWidget>("vleList");
-    list->setCurrentCell(1, 1); // 执行中
+    auto* list = child<CategoryList>("vleList");
+    list->setCurrentRow(1); // 执行中
     emit list->cellClicked(1, 1);
     QCOMPARE(listedCodes(), (QStringList{"HT-01", "HT-04"}));
     // Another kind starts again at 全部.
     auto* kind = child<QComboBox>("cbbListType");
     kind->setCurrentIndex(2);
     emit kind->activated(2);
-    QCOMPARE(list->horizontalHeaderItem(1)->text(), QStringLiteral("部    门"));
+    QCOMPARE(list->caption(), QStringLiteral("部    门"));
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(listedCodes(), (QStringList{"HT-01", "HT-02", "HT-04"}));
-    list->setCurrentCell(2, 1); // 采购部
+    list->setCurrentRow(2); // 采购部
     emit list->cellClicked(2, 1);
     QCOMPARE(listedCodes(), (QStringList{"HT-02", "HT-04"}));
 }
@@ -394,7 +395,7 @@ void TstMainWindowGui::operatorRestrictions()
     auto* kind = child<QComboBox>("cbbListType");
     kind->setCurrentIndex(2);
     emit kind->activated(2);
-    QCOMPARE(child<QTableWidget>("vleList")->rowCount(), departmentsListed + 1);
+    QCOMPARE(child<CategoryList>("vleList")->rowCount(), departmentsListed + 1);
     QVERIFY(m_ui->messages().isEmpty());
 }
 

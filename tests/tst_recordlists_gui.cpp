@@ -244,7 +244,7 @@ void TstRecordListsGui::untickDates()
 void TstRecordListsGui::clickValue(int row)
 {
     CategoryList* list = m_screen->valueList();
-    const QRect r = list->visualItemRect(list->item(row, 1));
+    const QRect r = list->visualRect(list->model()->index(row, 1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 
@@ -276,8 +276,8 @@ void TstRecordListsGui::firstRows()
     QCOMPARE(s->dateTo()->shownDate(), kToday);
     QCOMPARE(s->searchType()->currentIndex(), -1);
     QCOMPARE(s->listType()->currentText(), QString("项目名称"));
-    QCOMPARE(s->valueList()->horizontalHeaderItem(1)->text(), QString("合同项目"));
-    QCOMPARE(s->valueList()->item(0, 1)->text(), QString("全部"));
+    QCOMPARE(s->valueList()->caption(), QString("合同项目"));
+    QCOMPARE(s->valueList()->text(0, 1), QString("全部"));
     QCOMPARE(s->valueList()->rowCount(), 3); // 全部, 一号楼, 二号楼
     QCOMPARE(rows(), count);
     QCOMPARE(s->statusPanel(2)->text(), QString("记录数：%1").arg(count));
@@ -344,9 +344,9 @@ void TstRecordListsGui::valueList()
 
     s->listType()->setCurrentIndex(1);
     emit s->listType()->activated(1);
-    QCOMPARE(s->valueList()->horizontalHeaderItem(1)->text(), QString("合同名称"));
-    QCOMPARE(s->valueList()->item(2, 1)->text(), QString("维修合同"));
-    QCOMPARE(s->valueList()->item(2, 0)->text(), QString("2"));
+    QCOMPARE(s->valueList()->caption(), QString("合同名称"));
+    QCOMPARE(s->valueList()->text(2, 1), QString("维修合同"));
+    QCOMPARE(s->valueList()->text(2, 0), QString("2"));
     clickValue(2);
     QCOMPARE(listedContracts(), QSet<int>{2});
     QCOMPARE(s->statusPanel(2)->text(), QString("记录数：1"));
@@ -414,13 +414,13 @@ void TstRecordListsGui::operatorRestriction()
     emit s->listType()->activated(1);
     QStringList shown;
     for (int r = 0; r < s->valueList()->rowCount(); ++r)
-        shown << s->valueList()->item(r, 1)->text();
+        shown << s->valueList()->text(r, 1);
     QCOMPARE(shown, names);
     if (flag == 2) {
         s->listType()->setCurrentIndex(4); // 部    门
         emit s->listType()->activated(4);
         QCOMPARE(s->valueList()->rowCount(), 2);
-        QCOMPARE(s->valueList()->item(1, 1)->text(), QString("工程部"));
+        QCOMPARE(s->valueList()->text(1, 1), QString("工程部"));
     }
 }
 

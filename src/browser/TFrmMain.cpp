@@ -38,7 +38,6 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -172,7 +171,7 @@ void TFrmMain::buildNavigator()
     m_listType->addItems(ContractList::categoryKindCaptions());
     connect(m_listType, &QComboBox::activated, this, [this](int kind) { FillCategoryList(kind); });
     m_list = new CategoryList(listPage);
-    connect(m_list, &QTableWidget::cellClicked, this, [this] { RefreshContractList(); });
+    connect(m_list, &CategoryList::cellClicked, this, [this] { RefreshContractList(); });
     listLayout->addWidget(m_listType);
     listLayout->addWidget(m_list, 1);
     m_navPages->addTab(listPage, QStringLiteral(" 项    目 "));

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -76,7 +75,7 @@ TDlgContractXz::TDlgContractXz(QWidget* parent) : QDialog(parent)
     panelLayout->addWidget(m_list, 1);
     panelLayout->addWidget(m_kind);
     panelLayout->addWidget(refresh);
-    connect(m_list, &QTableWidget::cellClicked, this, [this] { runQuery(); });
+    connect(m_list, &CategoryList::cellClicked, this, [this] { runQuery(); });
     connect(m_kind, &QComboBox::activated, this, [this](int k) { fillCategories(k); });
     connect(refresh, &QPushButton::clicked, this,
             [this] { fillCategories(m_kind->currentIndex()); });

@@ -41,7 +41,7 @@ public:
     QLineEdit* nameEdit() const { return m_name; }
     QLineEdit* memoEdit() const { return m_memo; }
     QComboBox* listKind() const { return m_kind; }
-    QTableWidget* categoryList() const { return m_list; }
+    CategoryList* categoryList() const { return m_list; }
 
     // Fills the category list with the names of a kind (0 status, 1
     // salesman, 2 department) and runs the list query.

@@ -182,7 +182,7 @@ void RecordListScreen::buildBody()
     setBody(split);
 
     connect(m_sideButton, &QToolButton::toggled, m_side, &QWidget::setVisible);
-    connect(m_values, &QTableWidget::cellClicked, this, [this] { filterChanged(); });
+    connect(m_values, &CategoryList::cellClicked, this, [this] { filterChanged(); });
     connect(m_listType, &QComboBox::activated, this, [this] { fillValueList(); });
     connect(m_refresh, &QPushButton::clicked, this, [this] { fillValueList(); });
 }

@@ -274,15 +274,13 @@ const QStringList& changeItems()
     return items;
 }
 
-bool valueListNames(Database& db, const ValueKind& kind, const SessionData& session,
-                    QStringList* out, QString* error)
+SqlBuilder valueListStatement(const SqlDialect& dialect, const ValueKind& kind,
+                              const SessionData& session)
 {
-    out->clear();
     SqlBuilder b;
     switch (kind.source) {
     case ValueSource::ChangeItems:
-        *out = changeItems();
-        return true;
+        break;
     case ValueSource::Projects:
         b.add(QStringLiteral("select F_name from GCitem where (F_name <> '') "
                              "and (F_useFlag = %1 or F_useFlag is null) order by F_ID"),
@@ -296,15 +294,13 @@ bool valueListNames(Database& db, const ValueKind& kind, const SessionData& sess
         b.add(QStringLiteral("order by F_ID"));
         break;
     case ValueSource::Statuses:
-        b.add(codeListSql(db.dialect()), QStringLiteral("status"))
-            .add(QStringLiteral("order by F_ID"));
+        b.add(codeListSql(dialect), QStringLiteral("status")).add(QStringLiteral("order by F_ID"));
         break;
     case ValueSource::Employees:
-        b.add(codeListSql(db.dialect()), QStringLiteral("empName"))
-            .add(QStringLiteral("order by F_ID"));
+        b.add(codeListSql(dialect), QStringLiteral("empName")).add(QStringLiteral("order by F_ID"));
         break;
     case ValueSource::Departments:
-        b.add(codeListSql(db.dialect()), QStringLiteral("dept"));
+        b.add(codeListSql(dialect), QStringLiteral("dept"));
         if (session.XtFlag == 2)
             b.addList(QStringLiteral("and (F_name in (%1)) "), session.departments());
         b.add(QStringLiteral("order by F_ID"));
@@ -320,6 +316,18 @@ bool valueListNames(Database& db, const ValueKind& kind, const SessionData& sess
                              "order by gd.F_ID"));
         break;
     }
+    return b;
+}
+
+bool valueListNames(Database& db, const ValueKind& kind, const SessionData& session,
+                    QStringList* out, QString* error)
+{
+    out->clear();
+    if (kind.source == ValueSource::ChangeItems) {
+        *out = changeItems();
+        return true;
+    }
+    const SqlBuilder b = valueListStatement(db.dialect(), kind, session);
     QSqlQuery q = db.prepare(b.sql(), b.params(), error);
     if (!db.exec(q, error))
         return false;

@@ -108,6 +108,9 @@ struct Filter
 SqlBuilder listStatement(const SqlDialect& dialect, const Definition& def, const Filter& filter,
                          const SessionData& session);
 
+// The statement of a kind of the value list (none for the change items).
+SqlBuilder valueListStatement(const SqlDialect& dialect, const ValueKind& kind,
+                              const SessionData& session);
 // The values of a kind of the value list, in the source's order, duplicates
 // kept. The contract names are those of the contracts the operator may see.
 bool valueListNames(Database& db, const ValueKind& kind, const SessionData& session,
