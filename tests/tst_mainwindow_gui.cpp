@@ -1,6 +1,7 @@
 #include "browser/DetailPages.h"
 #include "browser/MainCommands.h"
 #include "browser/TFrmMain.h"
+#include "codes/PickListBox.h"
 #include "common/DataGrid.h"
 #include "data/DataServicesUi.h"
 #include "data/Schema.h"
