@@ -1,6 +1,7 @@
 #include "browser/DetailPages.h"
 #include "browser/MainCommands.h"
 #include "browser/TFrmMain.h"
+#include "codes/PickListBox.h"
 #include "common/CategoryList.h"
 #include "common/DataGrid.h"
 #include "data/DataServicesUi.h"
@@ -11,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/PasswordHash.h"
 #include "platform/ScriptedDialogs.h"
+#include "records/TfrmContractBGedit.h"
 #include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -52,6 +54,7 @@ private slots:
     void operatorRestrictions();
     void advancedSearch();
     void doubleClickRunsModifyWhenVisible();
+    void appliedChangeShowsInTheList();
     void leavingAsksAndOffersBackup_data();
     void leavingAsksAndOffersBackup();
     void screenshotOnDemoData();
@@ -504,6 +507,33 @@ void TstMainWindowGui::screenshotOnDemoData()
         QTest::qWait(50);
         saveScreenshot(m_main, QString("mainwindow-page%1").arg(page));
     }
+}
+
+// A change applied from the change page shows in the contract list at once,
+// on the same contract.
+void TstMainWindowGui::appliedChangeShowsInTheList()
+{
+    open();
+    DataGrid* grid = m_main->contractGrid();
+    grid->setCurrentRow(grid->model()->findRow("F_code", "HT-04"));
+    m_main->detailPages()->showPage(4);
+    onModal([](QWidget* w) {
+        auto* edit = qobject_cast<TfrmContractBGedit*>(w);
+        QVERIFY(edit);
+        edit->continuousAdd()->setChecked(false);
+        edit->itemBox()->setCurrentIndex(4);
+        QCOMPARE(edit->beforeValue(), QStringLiteral("采购部"));
+        edit->afterList()->setEditText(QStringLiteral("工程部"));
+        edit->applyBox()->setChecked(true);
+        edit->okButton()->click();
+        QVERIFY(!edit->isVisible());
+    });
+    m_main->commands()->action(901)->trigger();
+    QVERIFY2(m_ui->messages().isEmpty(), qPrintable(m_ui->texts().join('|')));
+    QCOMPARE(grid->currentValue("F_code").toString(), QStringLiteral("HT-04"));
+    QCOMPARE(grid->currentValue("F_dept").toString(), QStringLiteral("工程部"));
+    QCOMPARE(m_main->detailPages()->grid(4)->model()->rowCount(), 1);
+    QCOMPARE(m_dm->QueryInt("SELECT count(*) FROM t_BGrec WHERE F_cltID = 4"), 1);
 }
 
 QTEST_MAIN(TstMainWindowGui)

@@ -4,6 +4,7 @@
 #include "platform/AppPaths.h"
 #include "platform/PasswordHash.h"
 #include "platform/ScriptedDialogs.h"
+#include "records/ChangeStore.h"
 #include "support/TestSupport.h"
 
 #include <QRegularExpression>
@@ -30,8 +31,8 @@ static const char* const kExpected[] = {
     "F_cltID:long F_ZXdate:date F_ZXmem:memo F_GZL:text255 F_JD:text255 F_YWemp:text50",
     "t_TXrec F_ID:counter F_cltID:long F_awokeDate:date F_awokeTime:text50 F_memo1:memo "
     "F_editDate:text50 F_operName:text50 F_caption:text255",
-    "t_BGrec F_ID:counter F_cltID:long F_HTcode:text50 F_HTname:text50 F_BGitem:text50 "
-    "F_BGreason:memo F_BGbegin:text50 F_BGend:text50 F_STemp:text50 F_STdate:date "
+    "t_BGrec F_ID:counter F_cltID:long F_HTcode:text50 F_HTname:text255 F_BGitem:text50 "
+    "F_BGreason:memo F_BGbegin:memo F_BGend:memo F_STemp:text50 F_STdate:date "
     "F_PZemp:text50 F_PZdate:date F_operName:text50 F_editDate:date F_memo1:memo F_BGdate:date",
     "t_TPrec F_ID:counter F_cltID:long F_FileName:text50 F_imagePath:text255 F_FileExt:text50 "
     "F_HTimage:blob",
@@ -121,6 +122,7 @@ private slots:
     void verifyNamesWhatIsMissing();
     void startUpReportsMissingColumn();
     void maxLengths();
+    void changeRecordsKeepTheirValuesWhole();
 
 private:
     QTemporaryDir* m_dir = nullptr;
@@ -549,6 +551,68 @@ void TstSchema::maxLengths()
     QCOMPARE(Schema::maxLength("Contract", "F_memo1"), 0);
     QCOMPARE(Schema::maxLength("Contract", "F_totalPrice"), 0);
     QCOMPARE(Schema::maxLength("nosuch", "F_code"), 0);
+}
+
+void TstSchema::changeRecordsKeepTheirValuesWhole()
+{
+    // A database of version 2: change records with 50 characters before and
+    // after and 50 of the contract's name.
+    QVERIFY(m_db->exec("INSERT INTO t_BGrec(F_cltID, F_HTname, F_BGitem, F_BGbegin, F_BGend) "
+                       "VALUES(1, '旧名', '合同名称', '前', '后'), (1, '删', '', '', '')"));
+    QVERIFY(m_db->exec("DELETE FROM t_BGrec WHERE F_HTname = '删'"));
+    const Schema::Table* t = Schema::findTable("t_BGrec");
+    QStringList declarations, names;
+    for (const Schema::Column& c : t->columns) {
+        Schema::Column narrow = c;
+        if (c.name == "F_HTname" || c.name == "F_BGbegin" || c.name == "F_BGend")
+            narrow = Schema::Column{c.name, Schema::ColumnType::Text, 50};
+        declarations << Schema::columnDeclaration(narrow);
+        names << c.name;
+    }
+    const QString list = names.join(',');
+    QVERIFY(m_db->exec("CREATE TABLE narrow (" + declarations.join(',') + ")"));
+    QVERIFY(m_db->exec("INSERT INTO narrow(" + list + ") SELECT " + list + " FROM t_BGrec"));
+    QVERIFY(m_db->exec("DROP TABLE t_BGrec"));
+    QVERIFY(m_db->exec("ALTER TABLE narrow RENAME TO t_BGrec"));
+    QVERIFY(m_db->exec("UPDATE sqlite_sequence SET seq = 2 WHERE name = 't_BGrec'"));
+    QVERIFY(m_db->exec("CREATE INDEX idx_t_BGrec_F_cltID ON t_BGrec(F_cltID)"));
+    QVERIFY(m_db->exec("PRAGMA user_version = 2"));
+    auto declared = [this](const char* column) {
+        return m_db
+            ->scalar(QString("SELECT type FROM pragma_table_info('t_BGrec') WHERE name = '%1'")
+                         .arg(column))
+            .toString();
+    };
+    QCOMPARE(declared("F_BGbegin"), QString("VARCHAR(50)"));
+
+    QString error;
+    QVERIFY2(Schema::upgrade(*m_db, &error), qPrintable(error));
+    QCOMPARE(Schema::version(*m_db), Schema::kCurrentVersion);
+    QCOMPARE(declared("F_HTname"), QString("VARCHAR(255)"));
+    QCOMPARE(declared("F_BGbegin"), QString("TEXT"));
+    QCOMPARE(declared("F_BGend"), QString("TEXT"));
+    QCOMPARE(declared("F_BGitem"), QString("VARCHAR(50)"));
+    QVERIFY(Schema::verify(*m_db).isEmpty());
+    QCOMPARE(m_db->scalar("SELECT F_BGbegin || F_BGend || F_HTname FROM t_BGrec").toString(),
+             QString("前后旧名"));
+    QCOMPARE(m_db->scalar("SELECT count(*) FROM sqlite_master WHERE name = "
+                          "'idx_t_BGrec_F_cltID'")
+                 .toInt(),
+             1);
+    QCOMPARE(Schema::maxLength("t_BGrec", "F_BGbegin"), 0);
+    QCOMPARE(Schema::maxLength("t_BGrec", "F_HTname"), 255);
+
+    // A long value before the change is stored whole, under a new number.
+    ChangeRecord r;
+    r.cltID = 1;
+    r.item = "合同主要内容";
+    r.before = QString(300, QChar(u'前'));
+    r.after = "短";
+    r.htName = QString(200, QChar(u'名'));
+    QVERIFY(ChangeStore::insert(*m_db, &r, &error));
+    QCOMPARE(r.id, 3);
+    QCOMPARE(m_db->scalar("SELECT F_BGbegin FROM t_BGrec WHERE F_ID = 3").toString(), r.before);
+    QCOMPARE(m_db->scalar("SELECT F_HTname FROM t_BGrec WHERE F_ID = 3").toString(), r.htName);
 }
 
 QTEST_GUILESS_MAIN(TstSchema)

@@ -452,9 +452,15 @@ void ContractCommands::showReminderBoardAtStart()
 void ContractCommands::openRecordList(int kind)
 {
     const auto k = RecordListStore::Kind(kind);
+    const QVariant current = m_host.grid->currentValue(QStringLiteral("F_ID"));
     RecordListScreen::Run(k, m_host.window);
-    if (k == RecordListStore::Kind::Changes)
+    if (k == RecordListStore::Kind::Changes) {
+        // Changes applied there show in the list, on the contract it was on.
         refresh();
+        const int row = m_host.grid->model()->findRow(QStringLiteral("F_ID"), current);
+        if (row >= 0)
+            m_host.grid->setCurrentRow(row);
+    }
     if (m_host.reopenDetailPage)
         m_host.reopenDetailPage();
 }

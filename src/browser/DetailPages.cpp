@@ -15,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
 #include "records/TfrmAwokeEdit.h"
+#include "records/TfrmContractBGedit.h"
 #include "records/TfrmHTBDedit.h"
 #include "records/TfrmHTZXedit.h"
 #include "records/TfrmShouKuanEdit.h"
@@ -418,6 +419,9 @@ bool DetailPages::editRecord(int mode)
         return true;
     case kExecutionPage:
         OpenExecutionEdit(m, pageGrid(), m_contractSource(), reopen, this);
+        return true;
+    case kChangesPage:
+        OpenChangeEdit(m, pageGrid(), m_contractSource(), reopen, m_contractListRefresh, this);
         return true;
     case kRemindersPage:
         OpenReminderEdit(m, pageGrid(), m_contractSource(), reopen, this);

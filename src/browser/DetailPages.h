@@ -39,6 +39,13 @@ public:
         m_contractSource = std::move(source);
     }
     int contract() const { return m_cltID; }
+    // Re-reads the contract list after a change was applied to the current
+    // contract, puts it back on that contract and gives its values as now
+    // stored (empty when it is no longer listed).
+    void setContractListRefresh(std::function<QVariantMap()> refresh)
+    {
+        m_contractListRefresh = std::move(refresh);
+    }
 
     int currentPage() const { return m_page; }
     void showPage(int page);
@@ -73,6 +80,7 @@ signals:
 
 private:
     std::function<QVariantMap()> m_contractSource;
+    std::function<QVariantMap()> m_contractListRefresh;
     void connectCommands();
     bool openPage(int page);
     void openLines();

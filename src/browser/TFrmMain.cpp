@@ -116,6 +116,15 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     connect(m_details, &DetailPages::focusContractList, this, [this] { m_grid->setFocus(); });
     m_details->setContractSource(
         [this] { return RecordValues(*m_grid->model(), m_grid->currentRow()); });
+    m_details->setContractListRefresh([this] {
+        const int cltID = m_details->contract();
+        RefreshContractList();
+        const int row = m_grid->model()->findRow(QStringLiteral("F_cltID"), cltID);
+        if (row < 0)
+            return QVariantMap();
+        m_grid->setCurrentRow(row);
+        return RecordValues(*m_grid->model(), row);
+    });
     right->addWidget(m_details);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);

@@ -11,6 +11,16 @@ PickListBox::PickListBox(const QString& key, QWidget* parent) : QComboBox(parent
     setInsertPolicy(QComboBox::NoInsert);
 }
 
+void PickListBox::setKey(const QString& key)
+{
+    if (key == m_key)
+        return;
+    m_key = key;
+    const QString text = currentText();
+    clear();
+    setEditText(text);
+}
+
 void PickListBox::refill()
 {
     const QString text = currentText();

@@ -15,6 +15,9 @@ public:
     explicit PickListBox(const QString& key, QWidget* parent = nullptr);
 
     QString key() const { return m_key; }
+    // Another code list for the box, read at the next focus; the list of
+    // the former one goes, the text stays.
+    void setKey(const QString& key);
     // Reads the pick list now, keeping the text.
     void refill();
 

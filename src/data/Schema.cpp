@@ -145,21 +145,35 @@ bool upgradeTo1(Database& db, QString* error)
     return SeedData::fillRequiredRows(db, tablesBefore, error);
 }
 
-// Gives an existing column the width of the current layout. A table made at
-// the current width is left alone; columns the layout does not know are
-// kept as they are.
-bool widenColumn(Database& db, const QString& tableName, const QString& columnName, QString* error)
+// The type SQLite reports for a column declared as the layout declares it
+// ("VARCHAR(255)", "TEXT").
+QString declaredType(const Column& column)
+{
+    return columnDeclaration(column).mid(column.name.size() + 1).section(QLatin1Char(' '), 0, 0);
+}
+
+// Gives existing columns the type of the current layout (a wider text, or
+// long text). A table whose columns already have it is left alone; columns
+// the layout does not know are kept as they are. The table is made again
+// once, whatever the number of columns.
+bool widenColumns(Database& db, const QString& tableName, const QStringList& columnNames,
+                  QString* error)
 {
     const Table* table = findTable(tableName);
-    const Column* column = findColumn(tableName, columnName);
-    if (!table || !column)
+    if (!table)
         return true;
     QHash<QString, ExistingColumn> have;
     if (!existingColumns(db, table->name, &have, error))
         return false;
-    const auto it = have.constFind(column->name.toLower());
-    if (it == have.constEnd() ||
-        it->type.contains(QStringLiteral("(%1)").arg(column->width), Qt::CaseInsensitive))
+    bool differs = false;
+    for (const QString& name : columnNames) {
+        const Column* column = findColumn(tableName, name);
+        const auto it = column ? have.constFind(column->name.toLower()) : have.constEnd();
+        if (it != have.constEnd() &&
+            it->type.compare(declaredType(*column), Qt::CaseInsensitive) != 0)
+            differs = true;
+    }
+    if (!differs)
         return true;
     Table rebuilt = *table;
     QStringList copied;
@@ -197,13 +211,25 @@ bool widenColumn(Database& db, const QString& tableName, const QString& columnNa
 // Version 2: a project's type holds a whole name path (was 50 characters).
 bool upgradeTo2(Database& db, QString* error)
 {
-    return widenColumn(db, QStringLiteral("GCitem"), QStringLiteral("F_type"), error);
+    return widenColumns(db, QStringLiteral("GCitem"), {QStringLiteral("F_type")}, error);
+}
+
+// Version 3: a change record keeps its values before and after whole (a
+// contract's main content, names and types are longer than 50 characters),
+// and the contract's whole name (was 50 characters).
+bool upgradeTo3(Database& db, QString* error)
+{
+    return widenColumns(
+        db, QStringLiteral("t_BGrec"),
+        {QStringLiteral("F_HTname"), QStringLiteral("F_BGbegin"), QStringLiteral("F_BGend")},
+        error);
 }
 
 const QList<std::function<bool(Database&, QString*)>>& upgradeSteps()
 {
     // Step i brings version i to version i + 1.
-    static const QList<std::function<bool(Database&, QString*)>> steps{upgradeTo1, upgradeTo2};
+    static const QList<std::function<bool(Database&, QString*)>> steps{upgradeTo1, upgradeTo2,
+                                                                       upgradeTo3};
     return steps;
 }
 

@@ -42,7 +42,7 @@ struct Index
 };
 
 // The version this program writes into PRAGMA user_version.
-constexpr int kCurrentVersion = 2;
+constexpr int kCurrentVersion = 3;
 
 const QList<Table>& tables();
 const QList<Index>& indexes();

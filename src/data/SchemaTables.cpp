@@ -75,11 +75,10 @@ QList<Table> buildTables()
                 memo("F_memo1"), text("F_editDate", 50), text("F_operName", 50),
                 text("F_caption")}};
     t << Table{"t_BGrec",
-               {counter(), lng("F_cltID"), text("F_HTcode", 50), text("F_HTname", 50),
-                text("F_BGitem", 50), memo("F_BGreason"), text("F_BGbegin", 50),
-                text("F_BGend", 50), text("F_STemp", 50), date("F_STdate"), text("F_PZemp", 50),
-                date("F_PZdate"), text("F_operName", 50), date("F_editDate"), memo("F_memo1"),
-                date("F_BGdate")}};
+               {counter(), lng("F_cltID"), text("F_HTcode", 50), text("F_HTname"),
+                text("F_BGitem", 50), memo("F_BGreason"), memo("F_BGbegin"), memo("F_BGend"),
+                text("F_STemp", 50), date("F_STdate"), text("F_PZemp", 50), date("F_PZdate"),
+                text("F_operName", 50), date("F_editDate"), memo("F_memo1"), date("F_BGdate")}};
     t << Table{"t_TPrec",
                {counter(), lng("F_cltID"), text("F_FileName", 50), text("F_imagePath"),
                 text("F_FileExt", 50), blob("F_HTimage")}};

@@ -11,6 +11,7 @@
 #include "platform/DispFormPos.h"
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
+#include "records/TfrmContractBGedit.h"
 #include "records/TfrmHTBDedit.h"
 #include "records/TfrmHTZXedit.h"
 #include "records/TfrmShouKuanEdit.h"
@@ -45,7 +46,8 @@ RecordListScreen::EditFactory editWindowOf(Kind kind)
         return [](const CallerList& l, QWidget* p) { return new TfrmHTZXedit1(l, p); };
     case Kind::Goods:
         return [](const CallerList& l, QWidget* p) { return new TfrmHTBDedit1(l, p); };
-    case Kind::Changes:     // TfrmContractBGedit1
+    case Kind::Changes:
+        return [](const CallerList& l, QWidget* p) { return new TfrmContractBGedit1(l, p); };
     case Kind::Attachments: // TfrmHTFJedit1
         return {};
     }

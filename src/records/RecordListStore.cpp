@@ -1,5 +1,7 @@
 #include "records/RecordListStore.h"
 
+#include "records/ChangeStore.h"
+
 #include "data/SqlDialect.h"
 #include "data/StoredDate.h"
 
@@ -267,10 +269,7 @@ SqlBuilder listStatement(const SqlDialect& dialect, const Definition& def, const
 
 const QStringList& changeItems()
 {
-    static const QStringList items{S("合同名称"), S("合同类型"),     S("业务员"),
-                                   S("签订日期"), S("所属部门"),     S("合同金额"),
-                                   S("币种"),     S("合同开始日期"), S("合同截止日期"),
-                                   S("甲方单位"), S("乙方单位"),     S("合同主要内容")};
+    static const QStringList items = ChangeStore::itemCaptions();
     return items;
 }
 
