@@ -377,6 +377,7 @@ void TstDetailPagesGui::pagesOpenTheirEditWindows_data()
     QTest::addColumn<QString>("window");
     QTest::newRow("execution") << 2 << "TfrmHTZXedit";
     QTest::newRow("reminders") << 3 << "TfrmAwokeEdit";
+    QTest::newRow("attachments") << 6 << "TfrmHTFJedit";
     QTest::newRow("goods") << 7 << "TfrmHTBDedit";
 }
 

@@ -55,6 +55,8 @@ QString editWindowOf(Kind kind)
         return "TfrmHTZXedit1";
     case Kind::Goods:
         return "TfrmHTBDedit1";
+    case Kind::Attachments:
+        return "TfrmHTFJedit1";
     default:
         return QString();
     }

@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
 #include "records/TfrmHTBDedit.h"
+#include "records/TfrmHTFJedit.h"
 #include "records/TfrmHTZXedit.h"
 #include "records/TfrmShouKuanEdit.h"
 
@@ -45,8 +46,9 @@ RecordListScreen::EditFactory editWindowOf(Kind kind)
         return [](const CallerList& l, QWidget* p) { return new TfrmHTZXedit1(l, p); };
     case Kind::Goods:
         return [](const CallerList& l, QWidget* p) { return new TfrmHTBDedit1(l, p); };
-    case Kind::Changes:     // TfrmContractBGedit1
-    case Kind::Attachments: // TfrmHTFJedit1
+    case Kind::Attachments:
+        return [](const CallerList& l, QWidget* p) { return new TfrmHTFJedit1(l, p); };
+    case Kind::Changes: // TfrmContractBGedit1
         return {};
     }
     return {};
