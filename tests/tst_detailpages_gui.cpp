@@ -378,6 +378,7 @@ void TstDetailPagesGui::pagesOpenTheirEditWindows_data()
     QTest::newRow("execution") << 2 << "TfrmHTZXedit";
     QTest::newRow("reminders") << 3 << "TfrmAwokeEdit";
     QTest::newRow("changes") << 4 << "TfrmContractBGedit";
+    QTest::newRow("attachments") << 6 << "TfrmHTFJedit";
     QTest::newRow("goods") << 7 << "TfrmHTBDedit";
 }
 

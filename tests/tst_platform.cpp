@@ -47,6 +47,17 @@ void TstPlatform::scriptedDialogsQueueAndRecord()
     QCOMPARE(ui.dialogs().at(0).type, QStringLiteral("save"));
     QCOMPARE(ui.dialogs().at(0).title, QStringLiteral("导出"));
     QCOMPARE(ui.dialogs().at(3).type, QStringLiteral("folder"));
+
+    // A save dialog gives the filter entry left chosen: the queued one, or
+    // the first, as a dialog opens.
+    const QString filter = "JPEG (*.jpg);;位图 (*.bmp);;GIF (*.gif)";
+    ui.queueSave("/tmp/p.png", "GIF (*.gif)");
+    ui.queueFile("/tmp/q.png");
+    QString chosen;
+    QCOMPARE(d.saveFileName("输出", "/", filter, &chosen), QStringLiteral("/tmp/p.png"));
+    QCOMPARE(chosen, QStringLiteral("GIF (*.gif)"));
+    QCOMPARE(d.saveFileName("输出", "/", filter, &chosen), QStringLiteral("/tmp/q.png"));
+    QCOMPARE(chosen, QStringLiteral("JPEG (*.jpg)"));
 }
 
 void TstPlatform::scriptedDialogsInstallAndRestore()

@@ -57,6 +57,8 @@ QString editWindowOf(Kind kind)
         return "TfrmHTBDedit1";
     case Kind::Changes:
         return "TfrmContractBGedit1";
+    case Kind::Attachments:
+        return "TfrmHTFJedit1";
     default:
         return QString();
     }

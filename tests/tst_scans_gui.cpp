@@ -7,16 +7,26 @@
 #include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <functional>
 
@@ -50,9 +60,19 @@ private slots:
     void viewWithoutChangeStoresNothing();
     void replaceKeepsTheSelection();
     void doubleClickActivates();
+    void saveStoresNothing_data();
+    void saveStoresNothing();
     void imageWindowZoom();
-    void imageWindowReplacesFromFile();
+    void imageWindowCentresSmallPicture();
+    void imageWindowLoadsFromFile();
     void imageWindowRefusesDamagedFile();
+    void imageWindowAnswers_data();
+    void imageWindowAnswers();
+    void imageWindowExports_data();
+    void imageWindowExports();
+    void imageWindowExportAsksBeforeReplacingOtherFile();
+    void imageWindowMenusAndKeys();
+    void imageWindowFullScreen();
     void screenshot();
 
 private:
@@ -474,7 +494,7 @@ void TstScansGui::emptyAndNothingSelected()
     bool windowOpened = false;
     TfrmImageDisp::setHook([&](const QString& name, const QImage& image) {
         windowOpened = true;
-        return TfrmImageDisp::Result{name, image};
+        return TfrmImageDisp::Result{true, name, image};
     });
     const std::function<void(ScanPage&)> run[] = {
         [](ScanPage& p) { p.viewOrReplace(); },
@@ -535,7 +555,7 @@ void TstScansGui::failuresReported()
     }
     case 1:
         TfrmImageDisp::setHook([](const QString&, const QImage&) {
-            return TfrmImageDisp::Result{QStringLiteral("乙.bmp"), solid(Qt::blue, 6, 6)};
+            return TfrmImageDisp::Result{true, QStringLiteral("乙.bmp"), solid(Qt::blue, 6, 6)};
         });
         page.viewOrReplace();
         break;
@@ -571,7 +591,7 @@ void TstScansGui::replaceJpegByBitmap()
     TfrmImageDisp::setHook([&](const QString& name, const QImage& image) {
         givenName = name;
         givenImage = image;
-        return TfrmImageDisp::Result{QStringLiteral("/somewhere/扫描.新.bmp"),
+        return TfrmImageDisp::Result{true, QStringLiteral("/somewhere/扫描.新.bmp"),
                                      solid(Qt::blue, 12, 6)};
     });
     page.viewOrReplace();
@@ -600,7 +620,7 @@ void TstScansGui::viewWithoutChangeStoresNothing()
     int opened = 0;
     TfrmImageDisp::setHook([&](const QString& name, const QImage& image) {
         ++opened;
-        return TfrmImageDisp::Result{name, image};
+        return TfrmImageDisp::Result{true, name, image};
     });
     page.viewOrReplace();
     QCOMPARE(opened, 1);
@@ -609,7 +629,8 @@ void TstScansGui::viewWithoutChangeStoresNothing()
 
     // The same name with another picture (a file of the same name) is stored.
     TfrmImageDisp::setHook([&](const QString&, const QImage&) {
-        return TfrmImageDisp::Result{QStringLiteral("/tmp/封面.jpg"), solid(Qt::green, 20, 10)};
+        return TfrmImageDisp::Result{true, QStringLiteral("/tmp/封面.jpg"),
+                                     solid(Qt::green, 20, 10)};
     });
     page.viewOrReplace();
     QVERIFY(rows()[0].image != jpeg);
@@ -627,7 +648,7 @@ void TstScansGui::replaceKeepsTheSelection()
     page.setContract(kContract);
     page.setCurrentIndex(1);
     TfrmImageDisp::setHook([](const QString&, const QImage&) {
-        return TfrmImageDisp::Result{QStringLiteral("新乙.jpeg"), solid(Qt::blue, 5, 5)};
+        return TfrmImageDisp::Result{true, QStringLiteral("新乙.jpeg"), solid(Qt::blue, 5, 5)};
     });
     page.viewOrReplace();
     QCOMPARE(page.currentIndex(), 1);
@@ -655,74 +676,157 @@ void TstScansGui::doubleClickActivates()
     QCOMPARE(page.currentIndex(), 0);
 }
 
+// The window answered OK, but there is nothing a page can store: the row
+// stays as it is and the operator is told.
+void TstScansGui::saveStoresNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cleared") << QString() << false << true << "图片或图片名称为空，没有保存！";
+    QTest::newRow("picture, no name")
+        << QString() << true << true << "图片或图片名称为空，没有保存！";
+    QTest::newRow("name, no picture")
+        << "新.bmp" << false << true << "图片或图片名称为空，没有保存！";
+    QTest::newRow("gif") << "/tmp/新.gif" << true << true
+                         << "图片名称“新.gif”不是 .bmp、.jpg 或 .jpeg 文件，没有保存！";
+    QTest::newRow("png") << "新.PNG" << true << true
+                         << "图片名称“新.PNG”不是 .bmp、.jpg 或 .jpeg 文件，没有保存！";
+    QTest::newRow("no extension") << "新" << true << true
+                                  << "图片名称“新”不是 .bmp、.jpg 或 .jpeg 文件，没有保存！";
+    // Cancel: nothing, silently, whatever the window held.
+    QTest::newRow("cancelled") << "新.bmp" << true << false << QString();
+}
+
+void TstScansGui::saveStoresNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, picture);
+    QFETCH(bool, accepted);
+    QFETCH(QString, message);
+    const QByteArray jpeg = encoded(solid(Qt::red, 20, 10), "JPEG");
+    addRow(kContract, "封面", ".jpg", jpeg);
+    ScanPage page;
+    page.setContract(kContract);
+    page.setCurrentIndex(0);
+    TfrmImageDisp::setHook([&](const QString&, const QImage&) {
+        return TfrmImageDisp::Result{accepted, name, picture ? solid(Qt::blue, 8, 8) : QImage()};
+    });
+    page.viewOrReplace();
+    if (message.isEmpty()) {
+        QVERIFY(m_ui->messages().isEmpty());
+    } else {
+        QCOMPARE(m_ui->texts(), QStringList{message});
+        QCOMPARE(m_ui->lastKind(), int(mkInfo));
+    }
+    const QList<ScannedPage> stored = rows();
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored[0].fileName, QStringLiteral("封面"));
+    QCOMPARE(stored[0].fileExt, QStringLiteral(".jpg"));
+    QCOMPARE(stored[0].image, jpeg);
+}
+
 void TstScansGui::imageWindowZoom()
 {
     TfrmImageDisp window;
     window.setImage("页.bmp", solid(Qt::red, 200, 100));
-    QCOMPARE(window.windowTitle(), QStringLiteral("页.bmp"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("图像显示"));
+    QCOMPARE(window.zoomLevel(), 9);
     QCOMPARE(window.zoomFactor(), 1.0);
     auto* picture = window.findChild<QLabel*>("lblImage");
     QCOMPARE(picture->size(), QSize(200, 100));
-    auto* in = window.findChild<QPushButton*>("btnZoomIn");
-    auto* out = window.findChild<QPushButton*>("btnZoomOut");
+    QAction* in = window.action("actZoomIn");
+    QAction* out = window.action("actZoomOut");
+    QVERIFY(in && out);
+    auto* percent = window.findChild<QLabel*>("lblStatus4");
+    QCOMPARE(percent->text(), QStringLiteral("100%"));
 
     const double upward[] = {1.5, 2, 3, 5, 7, 10};
     for (double f : upward) {
         QVERIFY(in->isEnabled());
-        in->click();
+        in->trigger();
         QCOMPARE(window.zoomFactor(), f);
     }
+    QCOMPARE(window.zoomLevel(), 15);
     QVERIFY(!in->isEnabled());
+    QVERIFY(out->isEnabled());
     QCOMPARE(picture->size(), QSize(2000, 1000));
-    window.findChild<QPushButton*>("btnActualSize")->click();
+    QCOMPARE(percent->text(), QStringLiteral("1000%"));
+    in->trigger();
+    QCOMPARE(window.zoomLevel(), 15);
+
+    window.action("actOriginalSize")->trigger();
     QCOMPARE(window.zoomFactor(), 1.0);
-    for (int i = 0; i < 8; ++i)
-        out->click();
-    QCOMPARE(window.zoomFactor(), 0.05);
+    QVERIFY(in->isEnabled());
+    const double downward[] = {0.7, 0.5, 0.3, 0.2, 0.15, 0.1, 0.07, 0.05};
+    for (double f : downward) {
+        QVERIFY(out->isEnabled());
+        out->trigger();
+        QCOMPARE(window.zoomFactor(), f);
+    }
+    QCOMPARE(window.zoomLevel(), 1);
     QVERIFY(!out->isEnabled());
     QVERIFY(in->isEnabled());
+    // 200 x 0.07 = 14, 100 x 0.05 = 5: each side rounded.
     QCOMPARE(picture->size(), QSize(10, 5));
-
-    window.resize(600, 400);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QPushButton*>("btnFit")->click();
-    QVERIFY(window.zoomFactor() > 1.0 && window.zoomFactor() < 4.0);
-    // Zooming from a fitted size goes to the next step.
-    const double fitted = window.zoomFactor();
-    in->click();
-    QVERIFY(window.zoomFactor() > fitted);
-    QVERIFY(window.findChild<QLabel*>("lblStatus")->text().contains("200x100"));
+    QCOMPARE(percent->text(), QStringLiteral("5%"));
+    in->trigger();
+    QCOMPARE(picture->size(), QSize(14, 7));
+    QVERIFY(out->isEnabled());
+    QCOMPARE(window.findChild<QLabel*>("lblStatus2")->text(), QStringLiteral("页.bmp"));
+    QCOMPARE(window.findChild<QLabel*>("lblStatus3")->text(), QStringLiteral("200x100"));
 }
 
-void TstScansGui::imageWindowReplacesFromFile()
+void TstScansGui::imageWindowCentresSmallPicture()
+{
+    TfrmImageDisp window;
+    window.resize(500, 400);
+    window.setImage("页.bmp", solid(Qt::red, 100, 40));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* area = window.findChild<QScrollArea*>("saImage");
+    auto* picture = window.findChild<QLabel*>("lblImage");
+    const QSize viewport = area->viewport()->size();
+    QCOMPARE(picture->pos(), QPoint((viewport.width() - 100) / 2, (viewport.height() - 40) / 2));
+    // Wider than the area: at its left edge, still centred from top to
+    // bottom.
+    for (int i = 0; i < 4; ++i)
+        window.zoomIn();
+    QCoreApplication::processEvents();
+    QCOMPARE(picture->size(), QSize(500, 200));
+    QCOMPARE(picture->pos().x(), 0);
+    const int height = area->viewport()->height();
+    QVERIFY(height > 200);
+    QCOMPARE(picture->pos().y(), (height - 200) / 2);
+}
+
+void TstScansGui::imageWindowLoadsFromFile()
 {
     const QString path = m_exe->file("替换.bmp");
     QVERIFY(solid(Qt::blue, 30, 40).save(path, "BMP"));
     m_ui->queueFile(path);
-    QString title, titleAfter, objectName;
-    onModalInThisTest([&](QWidget* w) {
-        title = w->windowTitle();
-        objectName = w->objectName();
-        w->findChild<QPushButton*>("btnReplace")->click();
-        titleAfter = w->windowTitle();
-        w->findChild<QPushButton*>("btnClose")->click();
-    });
-    const TfrmImageDisp::Result result = TfrmImageDisp::open("页.jpg", solid(Qt::red, 10, 10));
-    QCOMPARE(objectName, QStringLiteral("TfrmImageDisp"));
-    QCOMPARE(title, QStringLiteral("页.jpg"));
-    QCOMPARE(titleAfter, path);
-    QCOMPARE(result.name, path);
-    QCOMPARE(result.image.size(), QSize(30, 40));
-    QVERIFY(near(result.image.pixel(5, 5), Qt::blue, 2));
+    TfrmImageDisp window;
+    window.setImage("页.jpg", solid(Qt::red, 10, 10));
+    window.zoomIn();
+    window.action("actLoad")->trigger();
+    QCOMPARE(window.imageName(), path);
+    QCOMPARE(window.image().size(), QSize(30, 40));
+    QVERIFY(near(window.image().pixel(5, 5), Qt::blue, 2));
+    QCOMPARE(window.zoomLevel(), 9);
+    QCOMPARE(window.findChild<QLabel*>("lblStatus2")->text(), path);
+    QCOMPARE(window.findChild<QLabel*>("lblStatus3")->text(), QStringLiteral("30x40"));
     QCOMPARE(m_ui->dialogs().size(), 1);
-    QVERIFY(m_ui->dialogs().first().filter.contains("*.bmp *.jpg *.jpeg"));
-
-    // Closing without replacing hands back what was given.
-    onModalInThisTest([](QWidget* w) { w->close(); });
-    const TfrmImageDisp::Result same = TfrmImageDisp::open("页.jpg", solid(Qt::red, 10, 10));
-    QCOMPARE(same.name, QStringLiteral("页.jpg"));
-    QCOMPARE(same.image.size(), QSize(10, 10));
+    QCOMPARE(m_ui->dialogs().first().type, QStringLiteral("open"));
+    QCOMPARE(m_ui->dialogs().first().filter,
+             QStringLiteral("Image Files (*.bmp *.jpg *.jpeg);;Bitmap Files (*.jpg *.jpeg);;"
+                            "Bitmap Files (*.bmp)"));
+    QVERIFY(m_ui->messages().isEmpty());
+    // Cancelling the file dialog changes nothing.
+    m_ui->queueFile(QString());
+    QVERIFY(!window.loadFromFile());
+    QCOMPARE(window.imageName(), path);
+    QCOMPARE(window.image().size(), QSize(30, 40));
 }
 
 void TstScansGui::imageWindowRefusesDamagedFile()
@@ -732,17 +836,243 @@ void TstScansGui::imageWindowRefusesDamagedFile()
     TfrmImageDisp window;
     window.setImage("页.bmp", solid(Qt::red, 10, 10));
     m_ui->queueFile(path);
-    QVERIFY(!window.replaceFromFile());
+    QVERIFY(!window.loadFromFile());
     QCOMPARE(m_ui->lastKind(), int(mkError));
     QCOMPARE(m_ui->lastText(), QStringLiteral("读取文件：%1时发生错误！\n"
                                               "该文件不是标准格式的文件，或者该文件已经被损坏！")
                                    .arg(path));
-    QCOMPARE(window.imageName(), QStringLiteral("页.bmp"));
+    // The picture stays; the name is already the file's.
     QCOMPARE(window.image().size(), QSize(10, 10));
-    // Cancelling the file dialog changes nothing.
-    m_ui->queueFile(QString());
-    QVERIFY(!window.replaceFromFile());
-    QCOMPARE(window.imageName(), QStringLiteral("页.bmp"));
+    QCOMPARE(window.imageName(), path);
+    QCOMPARE(window.findChild<QLabel*>("lblStatus2")->text(), path);
+}
+
+// What the modal window answers, by the way it is left.
+void TstScansGui::imageWindowAnswers_data()
+{
+    QTest::addColumn<QString>("steps"); // actions triggered in order
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("name"); // "<path>" for the loaded file
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("保存") << "actSave" << true << "页.jpg" << QSize(10, 10);
+    QTest::newRow("载入, 保存") << "actLoad actSave" << true << "<path>" << QSize(30, 40);
+    QTest::newRow("载入, 取消") << "actLoad actCancel" << false << "页.jpg" << QSize(10, 10);
+    QTest::newRow("载入, close") << "actLoad close" << false << "页.jpg" << QSize(10, 10);
+    QTest::newRow("清空, 保存") << "actClear actSave" << true << "" << QSize(0, 0);
+    QTest::newRow("清空, 取消") << "actClear actCancel" << false << "页.jpg" << QSize(10, 10);
+    QTest::newRow("Esc") << "actLoad esc" << false << "页.jpg" << QSize(10, 10);
+}
+
+void TstScansGui::imageWindowAnswers()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, accepted);
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QString path = m_exe->file("载入.bmp");
+    QVERIFY(solid(Qt::blue, 30, 40).save(path, "BMP"));
+    m_ui->queueFile(path);
+    QString objectName;
+    onModalInThisTest([&](QWidget* w) {
+        objectName = w->objectName();
+        auto* window = qobject_cast<TfrmImageDisp*>(w);
+        for (const QString& step : steps.split(' ')) {
+            if (step == "close")
+                w->close();
+            else if (step == "esc")
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                window->action(step)->trigger();
+        }
+    });
+    const TfrmImageDisp::Result result = TfrmImageDisp::open("页.jpg", solid(Qt::red, 10, 10));
+    QCOMPARE(objectName, QStringLiteral("TfrmImageDisp"));
+    QCOMPARE(result.accepted, accepted);
+    QCOMPARE(result.name, name == "<path>" ? path : name);
+    QCOMPARE(result.image.size(), size);
+}
+
+void TstScansGui::imageWindowExports_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter"); // entry of the filter chosen
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("jpeg over bmp") << "导出.bmp" << 0 << "导出.jpg" << QByteArray("jpeg");
+    QTest::newRow("jpeg, no extension") << "导出" << 0 << "导出.jpg" << QByteArray("jpeg");
+    QTest::newRow("bitmap over jpeg") << "a.b.jpeg" << 1 << "a.b.bmp" << QByteArray("bmp");
+    QTest::newRow("gif") << "导出.jpg" << 2 << "导出.gif" << QByteArray("gif");
+    QTest::newRow("gif kept") << "动图.GIF" << 2 << "动图.gif" << QByteArray("gif");
+}
+
+void TstScansGui::imageWindowExports()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    // A BMP file loaded, then written in the chosen format.
+    const QString source = m_exe->file("源.bmp");
+    QImage colours(40, 20, QImage::Format_RGB32);
+    colours.fill(QColor(200, 30, 30));
+    for (int x = 20; x < 40; ++x)
+        for (int y = 0; y < 20; ++y)
+            colours.setPixel(x, y, qRgb(30, 60, 220));
+    QVERIFY(colours.save(source, "BMP"));
+    TfrmImageDisp window;
+    window.setImage("页.jpg", solid(Qt::white, 4, 4));
+    m_ui->queueFile(source);
+    QVERIFY(window.loadFromFile());
+
+    const QStringList entries = TfrmImageDisp::exportFilter().split(";;");
+    QCOMPARE(entries.size(), 3);
+    const QStringList filesBefore = QDir(m_exe->path()).entryList(QDir::Files);
+    m_ui->queueSave(m_exe->file(typed), entries.at(filter));
+    window.action("actExport")->trigger();
+    QVERIFY2(m_ui->messages().isEmpty(), qPrintable(m_ui->texts().join('|')));
+    QCOMPARE(m_ui->dialogs().last().type, QStringLiteral("save"));
+    QCOMPARE(m_ui->dialogs().last().filter,
+             QStringLiteral("Bitmap Files (*.jpg *.jpeg);;Bitmap Files (*.bmp);;"
+                            "Bitmap Files (*.gif)"));
+    const QString path = m_exe->file(written);
+    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    if (typed != written)
+        QVERIFY(!QFileInfo::exists(m_exe->file(typed)));
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), format);
+    const QImage back = reader.read();
+    QCOMPARE(back.size(), QSize(40, 20));
+    QVERIFY(near(back.pixel(5, 10), QColor(200, 30, 30), 16));
+    QVERIFY(near(back.pixel(35, 10), QColor(30, 60, 220), 16));
+    // Nothing is left beside it under a temporary name.
+    QStringList expected = filesBefore;
+    expected << written;
+    expected.sort();
+    QStringList now = QDir(m_exe->path()).entryList(QDir::Files);
+    now.sort();
+    QCOMPARE(now, expected);
+}
+
+void TstScansGui::imageWindowExportAsksBeforeReplacingOtherFile()
+{
+    // The dialog asked about a.png; a.jpg is another file that exists.
+    const QString other = m_exe->file("a.jpg");
+    writeFile(other, "keep me");
+    TfrmImageDisp window;
+    window.setImage("页.bmp", solid(Qt::red, 10, 10));
+    m_ui->queueSave(m_exe->file("a.png"), QString());
+    m_ui->queueAnswer(2);
+    QVERIFY(!window.exportToFile());
+    QCOMPARE(m_ui->lastKind(), int(mkQuestion));
+    QCOMPARE(m_ui->lastText(), QStringLiteral("文件“%1”已经存在，要替换它吗？").arg(other));
+    QCOMPARE(snapshotOf(other).bytes, QByteArray("keep me"));
+    m_ui->queueSave(m_exe->file("a.png"), QString());
+    m_ui->queueAnswer(1);
+    QVERIFY(window.exportToFile());
+    QCOMPARE(QImageReader(other).format(), QByteArray("jpeg"));
+
+    // After "清空" there is nothing to write, and no dialog is shown.
+    window.clearImage();
+    m_ui->clear();
+    QVERIFY(!window.exportToFile());
+    QVERIFY(m_ui->dialogs().isEmpty());
+    QCOMPARE(m_ui->texts(), QStringList{"没有可以输出的图片！"});
+}
+
+void TstScansGui::imageWindowMenusAndKeys()
+{
+    TfrmImageDisp window;
+    auto* menu = window.findChild<QMenuBar*>("mnuImage");
+    QVERIFY(menu);
+    QStringList titles;
+    for (QAction* a : menu->actions())
+        titles << a->text();
+    QCOMPARE(titles, (QStringList{"编辑", "缩放"}));
+    auto texts = [](QMenu* m) {
+        QStringList out;
+        for (QAction* a : m->actions())
+            out << a->text();
+        return out;
+    };
+    QCOMPARE(texts(window.findChild<QMenu*>("mnuEdit")),
+             (QStringList{"载入", "输出", "清空", "保存", "取消"}));
+    QCOMPARE(texts(window.findChild<QMenu*>("mnuZoom")),
+             (QStringList{"放大", "缩小", "原始尺寸", "全屏"}));
+    QVERIFY(window.findChild<QToolBar*>("tbImage"));
+    QCOMPARE(window.findChild<QStatusBar*>("sbImage")->findChildren<QLabel*>().size(), 4);
+
+    window.resize(300, 250);
+    window.setImage("大.bmp", solid(Qt::red, 1000, 900));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* area = window.findChild<QScrollArea*>("saImage");
+    QScrollBar* v = area->verticalScrollBar();
+    QScrollBar* h = area->horizontalScrollBar();
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_PageDown);
+    QCOMPARE(v->value(), v->pageStep());
+    QTest::keyClick(area, Qt::Key_Down);
+    QCOMPARE(v->value(), v->pageStep() + v->singleStep());
+    QTest::keyClick(area, Qt::Key_Up);
+    QTest::keyClick(area, Qt::Key_PageUp);
+    QCOMPARE(v->value(), 0);
+    QTest::keyClick(area, Qt::Key_Right);
+    QCOMPARE(h->value(), h->singleStep());
+    QTest::keyClick(area, Qt::Key_Left);
+    QCOMPARE(h->value(), 0);
+    // Backspace, Space and "/" show the original size, wherever the focus is.
+    const struct
+    {
+        Qt::Key key;
+        QWidget* target;
+    } originals[] = {{Qt::Key_Backspace, area}, {Qt::Key_Space, area}, {Qt::Key_Slash, &window}};
+    for (const auto& o : originals) {
+        window.zoomIn();
+        QCOMPARE(window.zoomLevel(), 10);
+        QTest::keyClick(o.target, o.key);
+        QCOMPARE(window.zoomLevel(), 9);
+    }
+    // Esc outside the full screen closes the window (Cancel).
+    QTest::keyClick(area, Qt::Key_Escape);
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+    QVERIFY(!window.isVisible());
+}
+
+void TstScansGui::imageWindowFullScreen()
+{
+    TfrmImageDisp window;
+    window.resize(400, 300);
+    window.setImage("页.bmp", solid(Qt::red, 200, 100));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect normal = window.geometry();
+    window.zoomIn();
+    window.action("actFullScreen")->trigger();
+    QVERIFY(window.isFullScreenView());
+    QVERIFY(window.isVisible());
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window.zoomLevel(), 9);
+    auto* area = window.findChild<QScrollArea*>("saImage");
+    const QRect screen = window.screen()->geometry();
+    QCOMPARE(QRect(area->mapToGlobal(QPoint(0, 0)), area->size()), screen.adjusted(-2, -2, 2, 2));
+    QVERIFY(!window.findChild<QMenuBar*>("mnuImage")->isVisible());
+    QVERIFY(!window.findChild<QToolBar*>("tbImage")->isVisible());
+    QVERIFY(!window.findChild<QStatusBar*>("sbImage")->isVisible());
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // Esc comes back and leaves the window open.
+    window.zoomIn();
+    QTest::keyClick(area, Qt::Key_Escape);
+    QVERIFY(!window.isFullScreenView());
+    QVERIFY(window.isVisible());
+    QVERIFY(!(window.windowFlags() & Qt::FramelessWindowHint));
+    QCOMPARE(window.geometry(), normal);
+    QCOMPARE(window.zoomLevel(), 9);
+    QVERIFY(window.findChild<QMenuBar*>("mnuImage")->isVisible());
+    QVERIFY(window.findChild<QToolBar*>("tbImage")->isVisible());
+    QVERIFY(window.findChild<QStatusBar*>("sbImage")->isVisible());
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 void TstScansGui::screenshot()
@@ -761,6 +1091,28 @@ void TstScansGui::screenshot()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QCOMPARE(page.count(), 4);
     saveScreenshot(&page, "scans");
+
+    // The image window at 200%, and over the whole screen.
+    QImage picture(160, 110, QImage::Format_RGB32);
+    picture.fill(QColor(250, 250, 245));
+    QPainter p(&picture);
+    p.setPen(QPen(QColor(40, 40, 120), 2));
+    p.drawRect(picture.rect().adjusted(6, 6, -7, -7));
+    p.setFont(QFont("Noto Sans CJK SC", 12));
+    p.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("合同封面\n第一页"));
+    p.end();
+    TfrmImageDisp window;
+    window.resize(520, 360);
+    window.setImage("合同封面.jpg", picture);
+    window.zoomIn();
+    window.zoomIn();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.zoomFactor(), 2.0);
+    saveScreenshot(&window, "TfrmImageDisp-200");
+    window.setFullScreenView(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    saveScreenshot(&window, "TfrmImageDisp-fullscreen");
 }
 
 QTEST_MAIN(TstScansGui)

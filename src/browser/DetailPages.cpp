@@ -17,6 +17,7 @@
 #include "records/TfrmAwokeEdit.h"
 #include "records/TfrmContractBGedit.h"
 #include "records/TfrmHTBDedit.h"
+#include "records/TfrmHTFJedit.h"
 #include "records/TfrmHTZXedit.h"
 #include "records/TfrmShouKuanEdit.h"
 #include "shipments/ShipmentStore.h"
@@ -425,6 +426,9 @@ bool DetailPages::editRecord(int mode)
         return true;
     case kRemindersPage:
         OpenReminderEdit(m, pageGrid(), m_contractSource(), reopen, this);
+        return true;
+    case kAttachmentsPage:
+        OpenAttachmentEdit(m, pageGrid(), m_contractSource(), reopen, this);
         return true;
     case kGoodsPage:
         OpenGoodsLineEdit(m, pageGrid(), m_contractSource(), reopen, this);

@@ -1,6 +1,7 @@
 #include "browser/DetailStore.h"
 #include "data/SeedLayouts.h"
 #include "data/StoredDate.h"
+#include "records/AttachmentStore.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -59,7 +60,10 @@ QString listSql(int number)
     const QString table = page(number).table;
     if (table.isEmpty())
         return QString();
-    return QStringLiteral("select * from %1 where F_cltID = :F_cltID").arg(table);
+    // The attachments' contents are read one at a time, when a file is opened.
+    const QString columns =
+        table == QLatin1String("t_FJrec") ? AttachmentStore::listColumns() : QStringLiteral("*");
+    return QStringLiteral("select %1 from %2 where F_cltID = :F_cltID").arg(columns, table);
 }
 
 SqlParams contractParams(int cltID)

@@ -15,6 +15,7 @@ constexpr int kPageCount = 8;
 constexpr int kExecutionPage = 2;
 constexpr int kRemindersPage = 3;
 constexpr int kScansPage = 5;
+constexpr int kAttachmentsPage = 6;
 constexpr int kGoodsPage = 7;
 constexpr int kChangesPage = 4;
 constexpr int kShipmentsPage = 8;

@@ -240,10 +240,27 @@ void ScanPage::viewOrReplace()
     const QString given = page->fullName();
     const QImage picture = ScanStore::decode(page->image, page->fileExt);
     const TfrmImageDisp::Result result = TfrmImageDisp::open(given, picture, this);
-    const QString returned = QFileInfo(result.name).fileName();
-    // A picture replaced by a file of the same name still has to be stored.
-    if (returned.isEmpty() || (returned == given && result.image == picture))
+    if (!result.accepted)
         return;
+    const QString returned = QFileInfo(result.name).fileName();
+    // "清空" and then "保存": nothing to store, and the stored page stays.
+    if (returned.isEmpty() || result.image.isNull()) {
+        ShowMess(QStringLiteral("图片或图片名称为空，没有保存！"), mkInfo);
+        return;
+    }
+    // A picture replaced by a file of the same name still has to be stored.
+    if (returned == given && result.image == picture)
+        return;
+    // Only a bitmap or a JPEG can be stored: any other name would keep the
+    // old bytes under an extension that does not describe them.
+    const QString ext = ScanStore::extensionOf(returned);
+    const QByteArray bytes = ScanStore::encode(result.image, ext);
+    if (bytes.isEmpty()) {
+        ShowMess(
+            QStringLiteral("图片名称“%1”不是 .bmp、.jpg 或 .jpeg 文件，没有保存！").arg(returned),
+            mkInfo);
+        return;
+    }
 
     const QString fileName = ScanStore::baseNameOf(returned);
     const int limit = Schema::maxLength(QStringLiteral("t_TPrec"), QStringLiteral("F_FileName"));
@@ -251,10 +268,6 @@ void ScanPage::viewOrReplace()
         ShowMess(QStringLiteral("图片名称不能超过%1个字符！").arg(limit), mkInfo);
         return;
     }
-    const QString ext = ScanStore::extensionOf(returned);
-    QByteArray bytes = ScanStore::encode(result.image, ext);
-    if (bytes.isEmpty())
-        bytes = page->image;
     QString error;
     if (!dmData() || !ScanStore(dmData()->db()).replace(page->id, fileName, ext, bytes, &error)) {
         ShowFailure(Messages::operationFailed(), error);

@@ -102,12 +102,15 @@ QStringList QtUserDialogs::openFileNames(const QString& title, const QString& di
     return QFileDialog::getOpenFileNames(QApplication::activeWindow(), title, dir, filter);
 }
 
-QString QtUserDialogs::saveFileName(const QString& title, const QString& dir, const QString& filter)
+QString QtUserDialogs::saveFileName(const QString& title, const QString& dir, const QString& filter,
+                                    QString* selectedFilter)
 {
     const std::unique_ptr<QFileDialog> dialog =
         makeSaveDialog(title, dir, filter, QApplication::activeWindow());
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
+    if (selectedFilter)
+        *selectedFilter = dialog->selectedNameFilter();
     return dialog->selectedFiles().first();
 }
 

@@ -34,7 +34,8 @@ public:
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
     QStringList openFileNames(const QString& title, const QString& dir,
                               const QString& filter) override;
-    QString saveFileName(const QString& title, const QString& dir, const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& dir, const QString& filter,
+                         QString* selectedFilter = nullptr) override;
     QString existingDirectory(const QString& title, const QString& dir) override;
     std::optional<QString> askPassword(const QString& title, const QString& prompt) override;
 };

@@ -45,38 +45,42 @@ int ScriptedDialogs::showMess(const QString& text, int kind)
     return m_answers.dequeue();
 }
 
-QStringList ScriptedDialogs::nextFiles(const QString& type, const QString& title,
-                                       const QString& dir, const QString& filter)
+ScriptedDialogs::FileAnswer ScriptedDialogs::nextFiles(const QString& type, const QString& title,
+                                                       const QString& dir, const QString& filter)
 {
     m_dialogs.append({type, title, dir, filter});
     if (m_files.isEmpty())
         return {};
-    QStringList files = m_files.dequeue();
-    files.removeAll(QString());
-    return files;
+    FileAnswer answer = m_files.dequeue();
+    answer.files.removeAll(QString());
+    return answer;
 }
 
 QString ScriptedDialogs::openFileName(const QString& title, const QString& dir,
                                       const QString& filter)
 {
-    return nextFiles(QStringLiteral("open"), title, dir, filter).value(0);
+    return nextFiles(QStringLiteral("open"), title, dir, filter).files.value(0);
 }
 
 QStringList ScriptedDialogs::openFileNames(const QString& title, const QString& dir,
                                            const QString& filter)
 {
-    return nextFiles(QStringLiteral("openMany"), title, dir, filter);
+    return nextFiles(QStringLiteral("openMany"), title, dir, filter).files;
 }
 
 QString ScriptedDialogs::saveFileName(const QString& title, const QString& dir,
-                                      const QString& filter)
+                                      const QString& filter, QString* selectedFilter)
 {
-    return nextFiles(QStringLiteral("save"), title, dir, filter).value(0);
+    const FileAnswer answer = nextFiles(QStringLiteral("save"), title, dir, filter);
+    if (selectedFilter)
+        *selectedFilter =
+            answer.filter.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : answer.filter;
+    return answer.files.value(0);
 }
 
 QString ScriptedDialogs::existingDirectory(const QString& title, const QString& dir)
 {
-    return nextFiles(QStringLiteral("folder"), title, dir, QString()).value(0);
+    return nextFiles(QStringLiteral("folder"), title, dir, QString()).files.value(0);
 }
 
 std::optional<QString> ScriptedDialogs::askPassword(const QString& title, const QString& prompt)

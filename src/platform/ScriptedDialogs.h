@@ -34,8 +34,14 @@ public:
 
     void queueAnswer(int answer) { m_answers.enqueue(answer); }
     // An empty name answers the next dialog with "cancel".
-    void queueFile(const QString& path) { m_files.enqueue(QStringList{path}); }
-    void queueFiles(const QStringList& paths) { m_files.enqueue(paths); }
+    void queueFile(const QString& path) { m_files.enqueue({QStringList{path}, QString()}); }
+    void queueFiles(const QStringList& paths) { m_files.enqueue({paths, QString()}); }
+    // A save dialog answered with `path` and the filter entry `filter` chosen
+    // (without one the dialog's first entry, as a dialog opens).
+    void queueSave(const QString& path, const QString& filter)
+    {
+        m_files.enqueue({QStringList{path}, filter});
+    }
     // No value answers the next password dialog with "cancel".
     void queuePassword(const std::optional<QString>& password) { m_passwords.enqueue(password); }
 
@@ -60,17 +66,23 @@ public:
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
     QStringList openFileNames(const QString& title, const QString& dir,
                               const QString& filter) override;
-    QString saveFileName(const QString& title, const QString& dir, const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& dir, const QString& filter,
+                         QString* selectedFilter = nullptr) override;
     QString existingDirectory(const QString& title, const QString& dir) override;
     std::optional<QString> askPassword(const QString& title, const QString& prompt) override;
 
 private:
-    QStringList nextFiles(const QString& type, const QString& title, const QString& dir,
-                          const QString& filter);
+    struct FileAnswer
+    {
+        QStringList files;
+        QString filter; // the entry a save dialog leaves chosen
+    };
+    FileAnswer nextFiles(const QString& type, const QString& title, const QString& dir,
+                         const QString& filter);
 
     UserDialogs* m_previous;
     QQueue<int> m_answers;
-    QQueue<QStringList> m_files;
+    QQueue<FileAnswer> m_files;
     QQueue<std::optional<QString>> m_passwords;
     QList<Message> m_messages;
     QList<Dialog> m_dialogs;

@@ -41,8 +41,10 @@ public:
                                  const QString& filter) = 0;
     virtual QStringList openFileNames(const QString& title, const QString& dir,
                                       const QString& filter) = 0;
-    virtual QString saveFileName(const QString& title, const QString& dir,
-                                 const QString& filter) = 0;
+    // `selectedFilter`, when given, receives the entry of `filter` that was
+    // chosen when the dialog closed (the format of the file to write).
+    virtual QString saveFileName(const QString& title, const QString& dir, const QString& filter,
+                                 QString* selectedFilter = nullptr) = 0;
     virtual QString existingDirectory(const QString& title, const QString& dir) = 0;
 
     // A password typed into a small input dialog that hides what is typed;
@@ -74,6 +76,10 @@ public:
     {
         return {};
     }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&,
+                         QString* = nullptr) override
+    {
+        return {};
+    }
     QString existingDirectory(const QString&, const QString&) override { return {}; }
 };

@@ -13,6 +13,7 @@
 #include "platform/UserDialogs.h"
 #include "records/TfrmContractBGedit.h"
 #include "records/TfrmHTBDedit.h"
+#include "records/TfrmHTFJedit.h"
 #include "records/TfrmHTZXedit.h"
 #include "records/TfrmShouKuanEdit.h"
 
@@ -34,8 +35,7 @@ using RecordListStore::Kind;
 
 namespace {
 
-// The edit window of each screen. A screen whose window is not there yet
-// answers "新增" and "修改" with the function not yet available.
+// The edit window of each screen.
 RecordListScreen::EditFactory editWindowOf(Kind kind)
 {
     using CallerList = SubRecordEdit::CallerList;
@@ -48,8 +48,8 @@ RecordListScreen::EditFactory editWindowOf(Kind kind)
         return [](const CallerList& l, QWidget* p) { return new TfrmHTBDedit1(l, p); };
     case Kind::Changes:
         return [](const CallerList& l, QWidget* p) { return new TfrmContractBGedit1(l, p); };
-    case Kind::Attachments: // TfrmHTFJedit1
-        return {};
+    case Kind::Attachments:
+        return [](const CallerList& l, QWidget* p) { return new TfrmHTFJedit1(l, p); };
     }
     return {};
 }

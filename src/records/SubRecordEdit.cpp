@@ -14,7 +14,6 @@
 #include "records/ContractSummary.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -251,8 +250,8 @@ bool SubRecordEdit::store()
         reopenList(nullptr);
         if (m_mode == ModifyMode)
             placeList(id);
-        qWarning().noquote() << saveFailedText() << error;
-        ShowMess(saveFailedText(), mkError);
+        // The database's or the file's own text behind the message.
+        ShowFailure(saveFailedText(), error);
         return false;
     }
     afterCommit();
