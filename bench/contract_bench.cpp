@@ -107,11 +107,12 @@ struct Options
     QString screenshot; // a picture of the whole list, archived included
     bool importOnly = false;
     bool reportOnly = false;
+    bool recordsOnly = false;
 };
 
 const char* const kUsage =
     "用法: contract-bench [--contracts N] [--goods N] [--clients N] [--runs R] [--cache 文件夹]\n"
-    "                     [--search 文字] [--import-only] [--report-only]\n"
+    "                     [--search 文字] [--import-only] [--report-only] [--records-only]\n"
     "  --contracts N   演示数据库的合同份数 (默认 100000)\n"
     "  --goods N       货品资料条数 (默认 100000)\n"
     "  --clients N     往来单位条数 (默认 50000)\n"
@@ -120,7 +121,8 @@ const char* const kUsage =
     "  --search 文字   合同名称的查询文字 (默认 大厦)\n"
     "  --screenshot 文件  只保存全部合同 (含已归档) 列表的截图 (PNG)\n"
     "  --import-only   只测量表格导入\n"
-    "  --report-only   只测量合同列表报表 (frHtList) 输出为 PDF\n";
+    "  --report-only   只测量合同列表报表 (frHtList) 输出为 PDF\n"
+    "  --records-only  只测量合同记录列表屏幕 (收付款、值列表、附件)\n";
 
 // The statements of the main window's contract list (administrator, no
 // filter, archived contracts excluded), and the same with a name search.
@@ -938,7 +940,8 @@ double measureAttachmentMemory()
         drawn(screen.get());
         const int rows = screen->grid()->model()->rowCount();
         grown = (statusKb("VmRSS") - before) / 1024.0;
-        out() << "11 attachment list (" << rows << " attachments of 512 KB): resident growth "
+        out() << "11 attachment list (" << rows
+              << " of 1000 attachments of 512 KB listed): resident growth "
               << QString::number(grown, 'f', 1) << " MB [target <= 50: " << verdict(grown <= 50)
               << "]" << Qt::endl;
     }
@@ -1209,6 +1212,8 @@ int main(int argc, char* argv[])
             o.screenshot = args.at(++i);
         } else if (a == QLatin1String("--import-only")) {
             o.importOnly = true;
+        } else if (a == QLatin1String("--records-only")) {
+            o.recordsOnly = true;
         } else if (a == QLatin1String("--report-only")) {
             o.reportOnly = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -1275,6 +1280,13 @@ int main(int argc, char* argv[])
     Floor floor;
     if (!floor.open(file))
         return 1;
+    if (o.recordsOnly) {
+        const RecordRatios records = measureRecordScreens(o, file, floor);
+        out() << "bench: records_list_ratio=" << ratioText(records.recordsList)
+              << " value_list_ratio=" << ratioText(records.valueList)
+              << " attach_rss_mb=" << QString::number(records.attachRssMb, 'f', 1) << Qt::endl;
+        return 0;
+    }
     const SqlParams searchParams = {
         {QStringLiteral(":p1"), QStringLiteral("%") + o.search + QStringLiteral("%")}};
     const QByteArray searchBytes = (QStringLiteral("%") + o.search + QStringLiteral("%")).toUtf8();
