@@ -432,10 +432,13 @@ void TstContractChartGui::screenshotsOnDemoData()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.dateFrom()->setChecked(false);
     w.dateTo()->setChecked(false);
+    QTest::qWait(100);
     saveScreenshot(&w, "chart-list-types");
     w.pages()->setCurrentIndex(0);
+    QTest::qWait(100);
     saveScreenshot(&w, "chart-types");
     w.groupList()->setCurrentRow(6);
+    QTest::qWait(100);
     saveScreenshot(&w, "chart-client2");
     onModal([](QWidget* preview) {
         preview->resize(1000, 760);
@@ -445,7 +448,10 @@ void TstContractChartGui::screenshotsOnDemoData()
     });
     w.findChild<QPushButton*>("btnPrint")->click();
     w.pages()->setCurrentIndex(1);
+    QTest::qWait(100);
     saveScreenshot(&w, "chart-list-client2");
+    m_ui->queueFile(qEnvironmentVariable("CONTRACT_SCREENSHOTS") + "/chart-saved.png");
+    w.savePicture();
 }
 
 QTEST_MAIN(TstContractChartGui)

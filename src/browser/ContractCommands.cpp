@@ -104,7 +104,7 @@ const CommandDef kCommands[] = {
     {503, nullptr, &ContractCommands::openBackup},
     {501, nullptr, &ContractCommands::importContracts},
     {506, nullptr, &ContractCommands::importClients},
-    {401, nullptr, &ContractCommands::openContractCharts},
+    {401, nullptr, &ContractCommands::openCharts},
     {402, nullptr, &ContractCommands::openReminderBoard},
     {302, nullptr, &ContractCommands::openReportManager},
 };
@@ -441,7 +441,7 @@ void ContractCommands::openReportManager()
     window.exec();
 }
 
-void ContractCommands::openContractCharts()
+void ContractCommands::openCharts()
 {
     TfrmCltStatCx window(m_host.window);
     DispFormPos(&window, fpList);

@@ -58,31 +58,31 @@ public:
     void compactDatabase();    // 504
     void connectNetworkData(); // 505
     // Other windows
-    void openCodeLists();      // 104
-    void openContractTypes();  // 105
-    void openClientTypes();    // 106
-    void openProjectTypes();   // 107
-    void openDepartments();    // 108
-    void openCompanyInfo();    // 101
-    void openShipments();      // tool bar 发货管理
-    void openShipmentQuery();  // 216
-    void openReceiptList();    // 211
-    void openExecutionList();  // 212
-    void openChangeList();     // 213
-    void openAttachList();     // 214
-    void openGoodsLineList();  // 215
-    void openGoods();          // 210
-    void openCounterparts();   // 208
-    void openProjects();       // 209
-    void changePassword();     // 102
-    void openOperators();      // 103
-    void openCustomFields();   // 109
-    void openDataCleanup();    // 502
-    void openBackup();         // 503
-    void importContracts();    // 501
-    void importClients();      // 506
-    void openContractCharts(); // 401
-    void openReminderBoard();  // 402
+    void openCodeLists();     // 104
+    void openContractTypes(); // 105
+    void openClientTypes();   // 106
+    void openProjectTypes();  // 107
+    void openDepartments();   // 108
+    void openCompanyInfo();   // 101
+    void openShipments();     // tool bar 发货管理
+    void openShipmentQuery(); // 216
+    void openReceiptList();   // 211
+    void openExecutionList(); // 212
+    void openChangeList();    // 213
+    void openAttachList();    // 214
+    void openGoodsLineList(); // 215
+    void openGoods();         // 210
+    void openCounterparts();  // 208
+    void openProjects();      // 209
+    void changePassword();    // 102
+    void openOperators();     // 103
+    void openCustomFields();  // 109
+    void openDataCleanup();   // 502
+    void openBackup();        // 503
+    void importContracts();   // 501
+    void importClients();     // 506
+    void openCharts();        // 401
+    void openReminderBoard(); // 402
     // Contract reports
     void openReportManager(); // 302
     // 303..313: the report of that position for the current contract (or

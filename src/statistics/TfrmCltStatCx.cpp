@@ -153,11 +153,11 @@ TfrmCltStatCx::TfrmCltStatCx(QWidget* parent) : QDialog(parent)
     titleFont.setBold(true);
     m_chart->setTitleFont(titleFont);
     m_chart->setAnimationOptions(QChart::NoAnimation);
-    m_chart->legend()->setVisible(true);
-    m_chart->legend()->setAlignment(Qt::AlignRight);
+    // Every slice carries its own mark; a legend would only take their room.
+    m_chart->legend()->setVisible(false);
     m_pie = new QPieSeries(m_chart);
     m_pie->setObjectName(QStringLiteral("pieGroups"));
-    m_pie->setPieSize(0.62);
+    m_pie->setPieSize(0.6);
     m_chart->addSeries(m_pie);
     m_chartView = new QChartView(m_chart, m_chartPage);
     m_chartView->setObjectName(QStringLiteral("chartView"));
@@ -275,15 +275,29 @@ void TfrmCltStatCx::buildPie()
     double total = 0;
     for (const ContractChartStore::Slice& s : slices)
         total += s.value;
+    // Neighbouring colours that differ; the marks of thin slices stand out
+    // at staggered distances so that neighbours do not cover each other.
+    static const QColor palette[] = {
+        QColor(0x4e79a7), QColor(0xf28e2b), QColor(0xe15759), QColor(0x76b7b2),
+        QColor(0x59a14f), QColor(0xedc948), QColor(0xb07aa1), QColor(0xff9da7),
+        QColor(0x9c755f), QColor(0xbab0ac), QColor(0x1f77b4), QColor(0xd62728),
+        QColor(0x2ca02c), QColor(0x9467bd), QColor(0x8c564b), QColor(0x17becf)};
     QList<QPieSlice*> made;
     made.reserve(slices.size());
-    for (const ContractChartStore::Slice& s : slices) {
+    int thin = 0;
+    for (int i = 0; i < slices.size(); ++i) {
+        const ContractChartStore::Slice& s = slices.at(i);
         auto* slice =
             new QPieSlice(ContractChartStore::sliceLabel(
                               s.name.isEmpty() ? QStringLiteral("（空）") : s.name, s.value, total),
                           s.value);
         slice->setLabelVisible(true);
-        slice->setLabelArmLengthFactor(0.12);
+        slice->setColor(s.others ? QColor(0x8a8a8a) : palette[i % std::size(palette)]);
+        slice->setBorderColor(Qt::white);
+        const bool isThin = total > 0 && s.value / total < 0.05;
+        slice->setLabelArmLengthFactor(isThin ? 0.06 + 0.28 * (thin++ % 2) : 0.10);
+        if (!isThin)
+            thin = 0;
         made.append(slice);
     }
     m_pie->append(made);
