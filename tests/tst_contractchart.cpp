@@ -239,6 +239,13 @@ void TstContractChart::pieKeepsTheLargest_data()
     kept << "g16=8"
          << "其他=2";
     QTest::newRow("largest anywhere") << mixed << kept;
+    // Once there is an 其他, kept groups under 1% of the whole join it.
+    QList<int> tiny{5, 1000, 500};
+    for (int i = 0; i < 13; ++i)
+        tiny << 1;
+    QTest::newRow("tiny groups join 其他") << tiny << QStringList{"g01=1000", "g02=500", "其他=18"};
+    // Without more than fifteen groups every group stays, however small.
+    QTest::newRow("fifteen, one tiny") << QList<int>{1000, 1} << QStringList{"g00=1000", "g01=1"};
 }
 
 void TstContractChart::pieKeepsTheLargest()

@@ -80,7 +80,7 @@ SqlBuilder statement(const SqlDialect& dialect, const Criteria& c, const Session
     return b;
 }
 
-QList<Slice> pieSlices(const RecordSet& result, int keep)
+QList<Slice> pieSlices(const RecordSet& result, int keep, double least)
 {
     QList<Slice> slices;
     const int nameField = result.fieldIndex(QStringLiteral("F_name"));
@@ -91,7 +91,8 @@ QList<Slice> pieSlices(const RecordSet& result, int keep)
     std::vector<int> kept(static_cast<size_t>(rows));
     std::iota(kept.begin(), kept.end(), 0);
     double rest = 0;
-    if (rows > keep && keep >= 0) {
+    const bool others = rows > keep && keep >= 0;
+    if (others) {
         // The largest groups, the earlier first among equals, then back into
         // the order of the result.
         std::stable_sort(kept.begin(), kept.end(), [&](int a, int b) {
@@ -102,10 +103,18 @@ QList<Slice> pieSlices(const RecordSet& result, int keep)
         kept.resize(size_t(keep));
         std::sort(kept.begin(), kept.end());
     }
-    slices.reserve(int(kept.size()) + 1);
+    double total = rest;
     for (int row : kept)
-        slices.append({result.text(row, nameField), result.number(row, numField), false});
-    if (rows > keep && keep >= 0)
+        total += result.number(row, numField);
+    slices.reserve(int(kept.size()) + 1);
+    for (int row : kept) {
+        const double value = result.number(row, numField);
+        if (others && value < least * total)
+            rest += value;
+        else
+            slices.append({result.text(row, nameField), value, false});
+    }
+    if (others)
         slices.append({othersCaption(), rest, true});
     return slices;
 }

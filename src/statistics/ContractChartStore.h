@@ -48,8 +48,9 @@ struct Slice
 
 // The slices for a result: every group while there are at most `keep`;
 // otherwise the `keep` largest (by F_num, in result order) and one slice
-// "其他" holding the rest.
-QList<Slice> pieSlices(const RecordSet& result, int keep = 15);
+// "其他" holding the rest, which then also takes the kept groups smaller than
+// `least` of the whole (their marks could not be read beside each other).
+QList<Slice> pieSlices(const RecordSet& result, int keep = 15, double least = 0.01);
 // The caption of the slice that holds the rest.
 QString othersCaption();
 // The mark of a slice: its name and its share of the whole, "乙方 12.5%".
