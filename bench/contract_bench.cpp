@@ -44,6 +44,8 @@
 #include "reports/ReportDocument.h"
 #include "shipments/ShipmentStore.h"
 #include "shipments/TfrmOutXiaoShouDeptCX.h"
+#include "statistics/ContractChartStore.h"
+#include "statistics/TfrmCltStatCx.h"
 
 #ifdef BENCH_HAVE_XLSX_EXPORT
 #include "common/XlsxExport.h"
@@ -57,7 +59,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPdfWriter>
+#include <QPieSeries>
 #include <QPixmap>
 #include <QProcess>
 #include <QRadioButton>
@@ -108,11 +112,14 @@ struct Options
     bool importOnly = false;
     bool reportOnly = false;
     bool recordsOnly = false;
+    bool chartOnly = false;
+    QString chartPng; // the chart by 乙方单位 saved as a picture
 };
 
 const char* const kUsage =
     "用法: contract-bench [--contracts N] [--goods N] [--clients N] [--runs R] [--cache 文件夹]\n"
     "                     [--search 文字] [--import-only] [--report-only] [--records-only]\n"
+    "                     [--chart-only] [--chart-png 文件]\n"
     "  --contracts N   演示数据库的合同份数 (默认 100000)\n"
     "  --goods N       货品资料条数 (默认 100000)\n"
     "  --clients N     往来单位条数 (默认 50000)\n"
@@ -122,7 +129,9 @@ const char* const kUsage =
     "  --screenshot 文件  只保存全部合同 (含已归档) 列表的截图 (PNG)\n"
     "  --import-only   只测量表格导入\n"
     "  --report-only   只测量合同列表报表 (frHtList) 输出为 PDF\n"
-    "  --records-only  只测量合同记录列表屏幕 (收付款、值列表、附件)\n";
+    "  --records-only  只测量合同记录列表屏幕 (收付款、值列表、附件)\n"
+    "  --chart-only    只测量合同统计分析图表 (按合同类型、乙方单位)\n"
+    "  --chart-png 文件  另存按乙方单位统计的图表 (PNG)\n";
 
 // The statements of the main window's contract list (administrator, no
 // filter, archived contracts excluded), and the same with a name search.
@@ -1047,6 +1056,69 @@ RecordRatios measureRecordScreens(const Options& o, const QString& file, Floor& 
     return r;
 }
 
+// ---- 12. The contract chart
+
+// The chart window by 合同类型 and by 乙方单位, both date bounds unticked:
+// from the choice of the grouping to one frame of the pie drawn (statement,
+// list, pie), against the grouped statement stepped by SQLite. The largest
+// of the two ratios.
+double measureChart(const Options& o, const QString& file, Floor& floor)
+{
+    double worst = 0;
+    QTemporaryDir exe;
+    AppPaths::setExeDirForTesting(exe.path());
+    ScriptedDialogs quiet;
+    TdmData dm;
+    QString error;
+    if (!dm.db().open(file, &error)) {
+        out() << "12 chart: " << error << Qt::endl;
+        AppPaths::setExeDirForTesting(QString());
+        return worst;
+    }
+    EstablishSession(dm, QStringLiteral("admin"));
+    const SqlDialect& dialect = dm.db().dialect();
+    TfrmCltStatCx w;
+    w.resize(1280, 800);
+    w.show();
+    w.pages()->setCurrentIndex(0); // the pie is what is drawn
+    w.dateFrom()->setChecked(false);
+    w.dateTo()->setChecked(false);
+    drawn(&w);
+    const int entries[] = {0, 6};
+    for (const int entry : entries) {
+        Samples shown, floorTimes;
+        for (int run = 0; run < o.runs; ++run) {
+            w.groupList()->setCurrentRow(entry == 0 ? 1 : 0);
+            drawn(&w);
+            QElapsedTimer t;
+            t.start();
+            w.groupList()->setCurrentRow(entry);
+            drawn(&w);
+            shown.add(elapsedMs(t));
+            t.start();
+            floor.run(ContractChartStore::statement(dialect, w.criteria(), Session));
+            floorTimes.add(elapsedMs(t));
+        }
+        const double ratio = shown.median() / qMax(0.001, floorTimes.median());
+        out() << "12 chart by " << ContractChartStore::groupingTitle(entry) << " ("
+              << w.grid()->model()->rowCount() << " groups, " << w.pie()->count()
+              << " slices, pie drawn): " << describe(shown) << "; floor " << describe(floorTimes)
+              << "; ratio " << ratioText(ratio) << " [target <= 1.5: " << verdict(ratio <= 1.5)
+              << "]" << Qt::endl;
+        worst = qMax(worst, ratio);
+    }
+    if (!o.chartPng.isEmpty()) {
+        quiet.queueFile(QFileInfo(o.chartPng).absoluteFilePath());
+        w.savePicture();
+        if (quiet.messages().isEmpty())
+            out() << "chart picture: " << o.chartPng << Qt::endl;
+        else
+            err() << quiet.lastText() << ": " << quiet.lastDetails() << Qt::endl;
+    }
+    AppPaths::setExeDirForTesting(QString());
+    return worst;
+}
+
 // The offscreen platform's notes on every shown window are left out; other
 // messages go to the default handler.
 QtMessageHandler defaultHandler = nullptr;
@@ -1214,6 +1286,10 @@ int main(int argc, char* argv[])
             o.importOnly = true;
         } else if (a == QLatin1String("--records-only")) {
             o.recordsOnly = true;
+        } else if (a == QLatin1String("--chart-only")) {
+            o.chartOnly = true;
+        } else if (a == QLatin1String("--chart-png") && i + 1 < args.size()) {
+            o.chartPng = args.at(++i);
         } else if (a == QLatin1String("--report-only")) {
             o.reportOnly = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -1285,6 +1361,11 @@ int main(int argc, char* argv[])
         out() << "bench: records_list_ratio=" << ratioText(records.recordsList)
               << " value_list_ratio=" << ratioText(records.valueList)
               << " attach_rss_mb=" << QString::number(records.attachRssMb, 'f', 1) << Qt::endl;
+        return 0;
+    }
+    if (o.chartOnly) {
+        const double chart = measureChart(o, file, floor);
+        out() << "bench: chart_ratio=" << ratioText(chart) << Qt::endl;
         return 0;
     }
     const SqlParams searchParams = {
@@ -1544,6 +1625,9 @@ int main(int argc, char* argv[])
     // ---- 10. The contract list report.
     const ReportRatios report = measureReport(o, db);
 
+    // ---- 12. The contract chart.
+    const double chart = measureChart(o, file, floor);
+
     out() << "bench: list_open_ratio=" << ratioText(listRatio)
           << " filter_ratio=" << ratioText(filterRatio)
           << " rss_mb=" << QString::number(rssMb, 'f', 1)
@@ -1558,7 +1642,8 @@ int main(int argc, char* argv[])
           << " report_row_growth=" << ratioText(report.rowGrowth)
           << " records_list_ratio=" << ratioText(records.recordsList)
           << " value_list_ratio=" << ratioText(records.valueList)
-          << " attach_rss_mb=" << QString::number(records.attachRssMb, 'f', 1) << Qt::endl;
+          << " attach_rss_mb=" << QString::number(records.attachRssMb, 'f', 1)
+          << " chart_ratio=" << ratioText(chart) << Qt::endl;
     std::fflush(stdout);
     return 0;
 }

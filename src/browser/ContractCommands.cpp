@@ -38,6 +38,7 @@
 #include "reports/TfrmReportMan.h"
 #include "shipments/TfrmOutXiaoShouDeptCX.h"
 #include "shipments/TFrmOutXiaoshouDeptGl.h"
+#include "statistics/TfrmCltStatCx.h"
 
 #include <QAction>
 #include <QDebug>
@@ -103,6 +104,7 @@ const CommandDef kCommands[] = {
     {503, nullptr, &ContractCommands::openBackup},
     {501, nullptr, &ContractCommands::importContracts},
     {506, nullptr, &ContractCommands::importClients},
+    {401, nullptr, &ContractCommands::openCharts},
     {402, nullptr, &ContractCommands::openReminderBoard},
     {302, nullptr, &ContractCommands::openReportManager},
 };
@@ -436,6 +438,13 @@ void ContractCommands::openReportManager()
         [this](int, ReportData* data, QString* error) { return contractReportData(data, error); },
         m_host.window);
     DispFormPos(&window, fpEdit);
+    window.exec();
+}
+
+void ContractCommands::openCharts()
+{
+    TfrmCltStatCx window(m_host.window);
+    DispFormPos(&window, fpList);
     window.exec();
 }
 

@@ -81,6 +81,7 @@ public:
     void openBackup();        // 503
     void importContracts();   // 501
     void importClients();     // 506
+    void openCharts();        // 401
     void openReminderBoard(); // 402
     // Contract reports
     void openReportManager(); // 302
