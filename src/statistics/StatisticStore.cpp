@@ -413,7 +413,6 @@ void addCriteria(SqlBuilder& b, const SqlDialect& dialect, const Definition& def
             b.addLike(dialect, QString(), f.column, pattern(f, typed));
             b.add(QStringLiteral(") "));
             break;
-        case Scope::ContractOfChange:
         case Scope::OwnLine:
             break;
         }

@@ -46,10 +46,9 @@ enum class Match
 // Where a criterion applies.
 enum class Scope
 {
-    Row,             // the listed row or its contract
-    ShipmentLines,   // shipments having a line that matches (by F_code)
-    OwnLine,         // each ordered and shipped line by itself (shipment totals)
-    ContractOfChange // changes whose contract matches (by F_cltID)
+    Row,           // the listed row or its contract
+    ShipmentLines, // shipments having a line that matches (by F_code)
+    OwnLine,       // each ordered and shipped line by itself (shipment totals)
 };
 
 // The control a criterion is entered with.
