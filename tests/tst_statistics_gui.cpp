@@ -1,5 +1,8 @@
+#include "codes/TDLGenterCaption.h"
 #include "common/CheckedDate.h"
 #include "common/DataGrid.h"
+#include "common/GridPrint.h"
+#include "common/PickerRegistry.h"
 #include "data/Formats.h"
 #include "data/Session.h"
 #include "data/TdmData.h"
@@ -14,10 +17,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -56,6 +61,8 @@ private slots:
     void failedQueryKeepsTheRows_data();
     void failedQueryKeepsTheRows();
     void criteriaFromControls();
+    void pickers();
+    void printFormatTwoPrintsThePeriod();
 
     void screenshotsOnDemoData();
 
@@ -112,6 +119,10 @@ void TstStatisticsGui::init()
 void TstStatisticsGui::cleanup()
 {
     m_dm->db().setFailureInjector({});
+    setPickTreeNodeHook({});
+    PickerRegistry::set(PickerRegistry::CounterpartName, {});
+    PickerRegistry::set(PickerRegistry::ProjectCode, {});
+    setPrintPreviewRunner({});
     closeModalWindows();
     closeDataFixture(m_exe, m_ui, m_dm);
     Clock::reset();
@@ -414,6 +425,60 @@ void TstStatisticsGui::criteriaFromControls()
     w->command("tbQuery")->trigger();
     QVERIFY(m_ui->messages().isEmpty());
     QCOMPARE(w->grid()->model()->rowCount(), 0);
+}
+
+// The contract type from the tree in mode 2, parties from the counterpart
+// picker, the project's name from the project picker's code; a picker
+// closed without a choice leaves the text.
+void TstStatisticsGui::pickers()
+{
+    QVERIFY(m_dm->ExecSql("INSERT INTO GCitem(F_code,F_name) VALUES('GC-1','一号楼工程')"));
+    int treeMode = -1;
+    setPickTreeNodeHook([&](int mode, const QString& current) {
+        treeMode = mode;
+        return current == "\\旧" ? QString("\\工程\\土建") : current;
+    });
+    QString answer = "甲公司";
+    PickerRegistry::set(PickerRegistry::CounterpartName,
+                        [&](const QString&, QWidget*) { return QStringList{answer}; });
+    PickerRegistry::set(PickerRegistry::ProjectCode,
+                        [](const QString&, QWidget*) { return QStringList{"GC-1"}; });
+    auto w = open(Kind::SKdetail);
+    w->setFieldText("edtHTtype", "\\旧");
+    w->findChild<QToolButton*>("btnedtHTtype")->click();
+    QCOMPARE(treeMode, 2);
+    QCOMPARE(w->fieldText("edtHTtype"), QString("\\工程\\土建"));
+    QVERIFY(w->findChild<QToolButton*>("btnedtClient1")->isVisibleTo(w.get()));
+    w->findChild<QToolButton*>("btnedtClient1")->click();
+    QCOMPARE(w->fieldText("edtClient1"), QString("甲公司"));
+    answer.clear();
+    w->findChild<QToolButton*>("btnedtClient1")->click();
+    QCOMPARE(w->fieldText("edtClient1"), QString("甲公司"));
+    w->findChild<QToolButton*>("btnedtGCname")->click();
+    QCOMPARE(w->fieldText("edtGCname"), QString("一号楼工程"));
+    QVERIFY(m_ui->messages().isEmpty());
+    // The execution screen's project box has no picker.
+    auto zx = open(Kind::ZXdetail);
+    QVERIFY(!zx->findChild<QToolButton*>("btnedtGCname"));
+}
+
+void TstStatisticsGui::printFormatTwoPrintsThePeriod()
+{
+    int previews = 0;
+    setPrintPreviewRunner([&](QPrinter*, const std::function<void(QPrinter*)>&) { ++previews; });
+    auto w = open(Kind::SKdetail);
+    w->command("tbQuery")->trigger();
+    QAction* second = w->findChild<QAction*>("mnuPrint2");
+    QVERIFY(second);
+    QCOMPARE(second->text(), QString("打印格式二"));
+    QCOMPARE(w->findChild<QAction*>("mnuPrint1")->text(), QString("打印格式一"));
+    second->trigger();
+    QCOMPARE(previews, 1);
+    QVERIFY(m_ui->messages().isEmpty());
+    auto fh = open(Kind::HTFHdetail);
+    QCOMPARE(fh->findChild<QAction*>("mnuPrint1")->text(), QString("合同发货表格"));
+    QCOMPARE(fh->findChild<QAction*>("mnuPrint2")->text(), QString("合同发货列表"));
+    QVERIFY(fh->findChild<QAction*>("mnuDesign2"));
 }
 
 void TstStatisticsGui::screenshotsOnDemoData()
