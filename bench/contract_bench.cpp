@@ -46,6 +46,8 @@
 #include "shipments/TfrmOutXiaoShouDeptCX.h"
 #include "statistics/ContractChartStore.h"
 #include "statistics/TfrmCltStatCx.h"
+#include "statistics/StatisticScreen.h"
+#include "statistics/StatisticStore.h"
 
 #ifdef BENCH_HAVE_XLSX_EXPORT
 #include "common/XlsxExport.h"
@@ -114,12 +116,13 @@ struct Options
     bool recordsOnly = false;
     bool chartOnly = false;
     QString chartPng; // the chart by 乙方单位 saved as a picture
+    bool statsOnly = false;
 };
 
 const char* const kUsage =
     "用法: contract-bench [--contracts N] [--goods N] [--clients N] [--runs R] [--cache 文件夹]\n"
     "                     [--search 文字] [--import-only] [--report-only] [--records-only]\n"
-    "                     [--chart-only] [--chart-png 文件]\n"
+    "                     [--chart-only] [--chart-png 文件] [--stats-only]\n"
     "  --contracts N   演示数据库的合同份数 (默认 100000)\n"
     "  --goods N       货品资料条数 (默认 100000)\n"
     "  --clients N     往来单位条数 (默认 50000)\n"
@@ -131,7 +134,8 @@ const char* const kUsage =
     "  --report-only   只测量合同列表报表 (frHtList) 输出为 PDF\n"
     "  --records-only  只测量合同记录列表屏幕 (收付款、值列表、附件)\n"
     "  --chart-only    只测量合同统计分析图表 (按合同类型、乙方单位)\n"
-    "  --chart-png 文件  另存按乙方单位统计的图表 (PNG)\n";
+    "  --chart-png 文件  另存按乙方单位统计的图表 (PNG)\n"
+    "  --stats-only    只测量统计屏幕 (四个汇总统计、收付款明细)\n";
 
 // The statements of the main window's contract list (administrator, no
 // filter, archived contracts excluded), and the same with a name search.
@@ -1243,6 +1247,134 @@ ReportRatios measureReport(const Options& o, Database& db)
 
 } // namespace
 
+// ---- 12. The statistic screens
+
+struct StatRatios
+{
+    double totals = 0;   // the worst of the four totals screens
+    double skDetail = 0; // the receipts detail over every receipt
+    double skDetailRssMb = 0;
+};
+
+// The floor of a totals screen: one plain GROUP BY over the same rows with
+// the same keys, as the raw rows of the original computation would be.
+QString totalsFloorSql(StatisticStore::Kind kind)
+{
+    using K = StatisticStore::Kind;
+    const QString receiptKeys = kind == K::SKtotal
+                                    ? QStringLiteral("F_code,F_name,F_empName,F_dept,F_client1,"
+                                                     "F_client2,F_priceUnit,F_SFflag")
+                                    : QStringLiteral("F_client1,F_client2,F_priceUnit,F_SFflag");
+    switch (kind) {
+    case K::SKtotal:
+    case K::KHSKtotal:
+        return QStringLiteral(
+                   "select %1,sum(a),sum(sk),sum(kp) from (select c.F_code,c.F_name,c.F_empName,"
+                   "c.F_dept,c.F_client1,c.F_client2,c.F_priceUnit,c.F_SFflag,c.F_totalPrice as "
+                   "a,0 as sk,0 as kp from Contract as c union all select c.F_code,c.F_name,"
+                   "c.F_empName,c.F_dept,c.F_client1,c.F_client2,c.F_priceUnit,c.F_SFflag,0,"
+                   "s.F_SKprice,s.F_KPprice from t_SKrec as s join Contract as c on c.F_cltID = "
+                   "s.F_cltID) group by %1")
+            .arg(receiptKeys);
+    case K::HTFHtotal:
+        return QStringLiteral(
+            "select F_cltID,F_GDcode,sum(a),sum(t),sum(sa),sum(st) from (select F_cltID,"
+            "F_GDcode,F_amount as a,F_totalprice as t,0 as sa,0 as st from t_GDrec union all "
+            "select f.F_cltID,fd.F_GDcode,0,0,fd.F_amount,fd.F_totalprice from t_FHdetail as fd "
+            "join t_FHrec as f on f.F_code = fd.F_code) group by F_cltID,F_GDcode");
+    default:
+        return QStringLiteral("select F_GDcode,F_GDname,F_type,F_spec,F_unit,sum(F_amount),"
+                              "sum(F_totalprice) from t_GDrec group by F_GDcode,F_GDname,F_type,"
+                              "F_spec,F_unit");
+    }
+}
+
+StatRatios measureStatistics(const Options& o, const QString& file, Floor& floor)
+{
+    StatRatios r;
+    QTemporaryDir exe;
+    AppPaths::setExeDirForTesting(exe.path());
+    ScriptedDialogs quiet;
+    TdmData dm;
+    QString error;
+    if (!dm.db().open(file, &error)) {
+        out() << "12 statistics: " << error << Qt::endl;
+        AppPaths::setExeDirForTesting(QString());
+        return r;
+    }
+    EstablishSession(dm, QStringLiteral("admin"));
+    using K = StatisticStore::Kind;
+
+    for (K kind : {K::SKtotal, K::KHSKtotal, K::HTFHtotal, K::HTBDtotal}) {
+        std::unique_ptr<StatisticScreen> w(StatisticScreen::create(kind));
+        w->resize(1280, 800);
+        w->show();
+        drawn(w.get());
+        const QString floorSql = totalsFloorSql(kind);
+        // One untimed round.
+        w->command(QStringLiteral("tbQuery"))->trigger();
+        floor.run(floorSql);
+        Samples shown, floorTimes;
+        for (int run = 0; run < o.runs; ++run) {
+            QElapsedTimer t;
+            t.start();
+            w->command(QStringLiteral("tbQuery"))->trigger();
+            drawn(w.get());
+            shown.add(elapsedMs(t));
+            t.start();
+            floor.run(floorSql);
+            floorTimes.add(elapsedMs(t));
+        }
+        const double ratio = shown.median() / qMax(0.001, floorTimes.median());
+        const RecordModel* m = w->grid()->model();
+        QStringList sums;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const GridColumn& gc = m->gridColumn(c);
+            if (gc.visible && !m->footerText(c).isEmpty())
+                sums << gc.title + QLatin1Char('=') + m->footerText(c);
+        }
+        out() << "12 " << w->objectName() << " (" << m->rowCount() << " rows; "
+              << sums.join(QStringLiteral(", ")) << "): " << describe(shown) << "; floor "
+              << describe(floorTimes) << "; ratio " << ratioText(ratio)
+              << " [target <= 2: " << verdict(ratio <= 2.0) << "]" << Qt::endl;
+        r.totals = qMax(r.totals, ratio);
+    }
+
+    // The receipts detail over every receipt against its statement stepped.
+    {
+        std::unique_ptr<StatisticScreen> w(StatisticScreen::create(K::SKdetail));
+        w->resize(1280, 800);
+        w->show();
+        drawn(w.get());
+        const SqlBuilder b =
+            StatisticStore::listStatement(dm.db().dialect(), w->definition(), w->currentCriteria(),
+                                          Session, QDate::currentDate());
+        w->command(QStringLiteral("tbQuery"))->trigger();
+        floor.run(b);
+        Samples shown, floorTimes;
+        for (int run = 0; run < o.runs; ++run) {
+            QElapsedTimer t;
+            t.start();
+            w->command(QStringLiteral("tbQuery"))->trigger();
+            drawn(w.get());
+            shown.add(elapsedMs(t));
+            t.start();
+            floor.run(b);
+            floorTimes.add(elapsedMs(t));
+        }
+        const double ratio = shown.median() / qMax(0.001, floorTimes.median());
+        r.skDetail = ratio;
+        r.skDetailRssMb = double(statusKb("VmRSS")) / 1024.0;
+        out() << "12 TfrmSKdetailTJ (" << w->grid()->model()->rowCount()
+              << " rows, first screen shown): " << describe(shown) << "; floor "
+              << describe(floorTimes) << "; ratio " << ratioText(ratio)
+              << " [target <= 2: " << verdict(ratio <= 2.0) << "]; rss "
+              << QString::number(r.skDetailRssMb, 'f', 1) << " MB" << Qt::endl;
+    }
+    AppPaths::setExeDirForTesting(QString());
+    return r;
+}
+
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -1290,6 +1422,8 @@ int main(int argc, char* argv[])
             o.chartOnly = true;
         } else if (a == QLatin1String("--chart-png") && i + 1 < args.size()) {
             o.chartPng = args.at(++i);
+        } else if (a == QLatin1String("--stats-only")) {
+            o.statsOnly = true;
         } else if (a == QLatin1String("--report-only")) {
             o.reportOnly = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -1356,6 +1490,13 @@ int main(int argc, char* argv[])
     Floor floor;
     if (!floor.open(file))
         return 1;
+    if (o.statsOnly) {
+        const StatRatios stats = measureStatistics(o, file, floor);
+        out() << "bench: totals_ratio=" << ratioText(stats.totals)
+              << " sk_detail_ratio=" << ratioText(stats.skDetail)
+              << " sk_detail_rss_mb=" << QString::number(stats.skDetailRssMb, 'f', 1) << Qt::endl;
+        return 0;
+    }
     if (o.recordsOnly) {
         const RecordRatios records = measureRecordScreens(o, file, floor);
         out() << "bench: records_list_ratio=" << ratioText(records.recordsList)
@@ -1627,6 +1768,8 @@ int main(int argc, char* argv[])
 
     // ---- 12. The contract chart.
     const double chart = measureChart(o, file, floor);
+    // ---- 13. The statistic screens.
+    const StatRatios stats = measureStatistics(o, file, floor);
 
     out() << "bench: list_open_ratio=" << ratioText(listRatio)
           << " filter_ratio=" << ratioText(filterRatio)
@@ -1643,7 +1786,9 @@ int main(int argc, char* argv[])
           << " records_list_ratio=" << ratioText(records.recordsList)
           << " value_list_ratio=" << ratioText(records.valueList)
           << " attach_rss_mb=" << QString::number(records.attachRssMb, 'f', 1)
-          << " chart_ratio=" << ratioText(chart) << Qt::endl;
+          << " chart_ratio=" << ratioText(chart)
+          << " totals_ratio=" << ratioText(stats.totals)
+          << " sk_detail_ratio=" << ratioText(stats.skDetail) << Qt::endl;
     std::fflush(stdout);
     return 0;
 }

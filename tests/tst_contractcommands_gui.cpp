@@ -30,6 +30,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void statisticCommands();
     void deleteRemovesEveryRecord_data();
     void deleteRemovesEveryRecord();
     void deleteAsksAndCanBeDeclined();
@@ -431,4 +432,24 @@ void TstContractCommandsGui::modifyAndCopyOnAnEmptyList()
 }
 
 QTEST_MAIN(TstContractCommandsGui)
+// 403..412 open their statistic screen, modal and placed.
+void TstContractCommandsGui::statisticCommands()
+{
+    const QList<QPair<int, QString>> screens{{403, "TfrmSKdetailTJ"},   {404, "TfrmSKtotalTJ"},
+                                             {405, "TfrmKHSKtotalTJ"},  {406, "TfrmZXdetailTJ"},
+                                             {407, "TfrmTXdetailTJ"},   {408, "TfrmBGdetailTJ"},
+                                             {409, "TfrmHTBDdetailTJ"}, {410, "TfrmHTBDtotalTJ"},
+                                             {411, "TfrmHTFHdetailTJ"}, {412, "TfrmHTFHtotalTJ"}};
+    for (const auto& s : screens) {
+        QString shown;
+        onModal([&](QWidget* w) {
+            shown = w->objectName();
+            w->close();
+        });
+        trigger(QString("Action%1").arg(s.first));
+        QCOMPARE(shown, s.second);
+    }
+    QVERIFY(m_ui->messages().isEmpty());
+}
+
 #include "tst_contractcommands_gui.moc"

@@ -38,6 +38,7 @@
 #include "reports/TfrmReportMan.h"
 #include "shipments/TfrmOutXiaoShouDeptCX.h"
 #include "shipments/TFrmOutXiaoshouDeptGl.h"
+#include "statistics/StatisticScreen.h"
 #include "statistics/TfrmCltStatCx.h"
 
 #include <QAction>
@@ -122,6 +123,17 @@ ContractCommands::ContractCommands(MainCommands* commands, ContractCommandsHost 
         Q_ASSERT(action);
         m_commands->setHandler(action, [this, run = def.run] { (this->*run)(); });
     }
+    // The statistic screens, 403..412.
+    using StatKind = StatisticStore::Kind;
+    const QList<QPair<int, StatKind>> statistics{
+        {403, StatKind::SKdetail},   {404, StatKind::SKtotal},   {405, StatKind::KHSKtotal},
+        {406, StatKind::ZXdetail},   {407, StatKind::TXdetail},  {408, StatKind::BGdetail},
+        {409, StatKind::HTBDdetail}, {410, StatKind::HTBDtotal}, {411, StatKind::HTFHdetail},
+        {412, StatKind::HTFHtotal}};
+    for (const auto& s : statistics)
+        m_commands->setHandler(m_commands->action(s.first), [this, kind = s.second] {
+            StatisticScreen::Run(kind, m_host.window);
+        });
     // "常见问题" is a menu entry with nothing behind it.
     m_commands->setHandler(m_commands->action(QStringLiteral("actFaq")), [] {});
     for (const ContractReportDef& report : ContractReports::all())

@@ -184,12 +184,28 @@ GridColumns DataGrid::columns() const
 
 bool DataGrid::open(Database& db, const QString& sql, const SqlParams& params, QString* error)
 {
+    RecordSet records;
+    const bool ok = records.load(db, sql, params, error);
+    if (!ok) {
+        clearSortMark();
+        m_model->clear();
+        m_lastCurrent = -2;
+        setCurrentRow(-1);
+        emitCurrentIfChanged();
+        return false;
+    }
+    setRecords(std::move(records));
+    return true;
+}
+
+void DataGrid::setRecords(RecordSet records)
+{
     // Stay on the same record when it is still in the list.
     const QVariant id = currentValue(QStringLiteral("F_ID"));
     clearSortMark();
-    const bool ok = m_model->open(db, sql, params, error);
+    m_model->setRecords(std::move(records));
     int row = -1;
-    if (ok && m_model->rowCount() > 0) {
+    if (m_model->rowCount() > 0) {
         row = id.isValid() ? m_model->findRow(QStringLiteral("F_ID"), id) : -1;
         if (row < 0)
             row = 0;
@@ -197,7 +213,6 @@ bool DataGrid::open(Database& db, const QString& sql, const SqlParams& params, Q
     m_lastCurrent = -2;
     setCurrentRow(row);
     emitCurrentIfChanged();
-    return ok;
 }
 
 int DataGrid::currentRow() const

@@ -36,6 +36,9 @@ public:
     // it is still there. False on failure (the grid is then empty).
     bool open(Database& db, const QString& sql, const SqlParams& params = {},
               QString* error = nullptr);
+    // Shows rows already read, as open() does after its read (a screen that
+    // keeps its rows when a read fails reads first, then hands them here).
+    void setRecords(RecordSet records);
 
     int currentRow() const;
     void setCurrentRow(int row);

@@ -80,9 +80,21 @@ struct MoneyColumn
 };
 
 const MoneyColumn kMoneyColumns[] = {
-    {"detail7", "f_price", ",0.00;-,0.00"}, {"detail7", "f_totalprice", ",0.00;-,0.00"},
-    {nullptr, "f_totalprice", nullptr},     {nullptr, "f_ysprice", nullptr},
-    {nullptr, "f_skprice", nullptr},        {nullptr, "f_kpprice", nullptr},
+    {"detail7", "f_price", ",0.00;-,0.00"},
+    {"detail7", "f_totalprice", ",0.00;-,0.00"},
+    {nullptr, "f_totalprice", nullptr},
+    {nullptr, "f_ysprice", nullptr},
+    {nullptr, "f_skprice", nullptr},
+    {nullptr, "f_kpprice", nullptr},
+    // The statistic screens' balances, goods amounts and shares.
+    {nullptr, "f_wskprice", nullptr},
+    {nullptr, "f_wkpprice", nullptr},
+    {nullptr, "g_totalprice", nullptr},
+    {nullptr, "f_yftotal", nullptr},
+    {nullptr, "f_sftotal", nullptr},
+    {nullptr, "f_wftotal", nullptr},
+    {nullptr, "f_wskrate", "0.00"},
+    {nullptr, "f_wfrate", "0.00"},
 };
 
 // The money format a column of the layout shows; null when it is no money

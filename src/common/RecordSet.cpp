@@ -124,6 +124,8 @@ bool RecordSet::loadSqlite(Database& db, const QString& sql, const SqlParams& pa
         *unusable = true;
         return false;
     }
+    if (db.injected(sql, error))
+        return false;
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK) {

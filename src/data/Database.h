@@ -109,6 +109,9 @@ public:
     // transaction and COMMIT); returning true fails it.
     using FailureInjector = std::function<bool(const QString& sql)>;
     void setFailureInjector(FailureInjector injector) { m_injector = std::move(injector); }
+    // True (with the error) when the injector fails the statement; for
+    // readers that run statements past exec() (RecordSet's direct read).
+    bool injected(const QString& sql, QString* error) const;
 
     static QVariant toSqlValue(const QVariant& value);
     // The named parameters (":name") of a statement, each once, in order of
@@ -127,7 +130,6 @@ private:
     bool connect(const QString& absolutePath, const QString& uriQuery, QString* error);
     bool readsAsDatabase(QString* error, QString* code = nullptr);
     bool configure(QString* error);
-    bool injected(const QString& sql, QString* error) const;
 
     QString m_connectionName;
     QString m_filePath;

@@ -150,6 +150,17 @@ QString SqliteDialect::checkpoint() const
     return QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
+QString SqliteDialect::createWorkTable(const QString& table, const QStringList& columns) const
+{
+    return QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)")
+        .arg(workTable(table), columns.join(QLatin1Char(',')));
+}
+
+QString SqliteDialect::workTable(const QString& table) const
+{
+    return QStringLiteral("temp.") + table;
+}
+
 QString SqliteDialect::copyInto() const
 {
     return QStringLiteral("VACUUM INTO :target");

@@ -34,6 +34,14 @@ public:
     virtual QString beginWrite() const = 0;
     // The number of characters of a text expression.
     virtual QString textLength(const QString& expr) const = 0;
+    // A work table private to the connection (statistics): created when
+    // missing, gone when the connection closes, never seen by another
+    // workstation; filling it takes no lock on the shared database.
+    // `columns` are column declarations (Schema::columnDeclaration).
+    virtual QString createWorkTable(const QString& table, const QStringList& columns) const = 0;
+    // The name that reaches the connection's own work table, never a shared
+    // table of the same name.
+    virtual QString workTable(const QString& table) const = 0;
 
     // ---- The engine's own statements, for the connection, the schema and
     // maintenance; stores never need them.
@@ -95,6 +103,8 @@ public:
     QString likeNoCase(const QString& expr, const QString& pattern) const override;
     QString beginWrite() const override;
     QString textLength(const QString& expr) const override;
+    QString createWorkTable(const QString& table, const QStringList& columns) const override;
+    QString workTable(const QString& table) const override;
 
     QString probe() const override;
     QStringList connectionSetup(bool writable, bool networkFileSystem) const override;
