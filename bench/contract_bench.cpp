@@ -45,9 +45,9 @@
 #include "shipments/ShipmentStore.h"
 #include "shipments/TfrmOutXiaoShouDeptCX.h"
 #include "statistics/ContractChartStore.h"
-#include "statistics/TfrmCltStatCx.h"
 #include "statistics/StatisticScreen.h"
 #include "statistics/StatisticStore.h"
+#include "statistics/TfrmCltStatCx.h"
 
 #ifdef BENCH_HAVE_XLSX_EXPORT
 #include "common/XlsxExport.h"
@@ -1786,8 +1786,7 @@ int main(int argc, char* argv[])
           << " records_list_ratio=" << ratioText(records.recordsList)
           << " value_list_ratio=" << ratioText(records.valueList)
           << " attach_rss_mb=" << QString::number(records.attachRssMb, 'f', 1)
-          << " chart_ratio=" << ratioText(chart)
-          << " totals_ratio=" << ratioText(stats.totals)
+          << " chart_ratio=" << ratioText(chart) << " totals_ratio=" << ratioText(stats.totals)
           << " sk_detail_ratio=" << ratioText(stats.skDetail) << Qt::endl;
     std::fflush(stdout);
     return 0;
