@@ -90,6 +90,10 @@ QStringList SqliteDialect::connectionSetup(bool writable, bool networkFileSystem
         out << (networkFileSystem ? QStringLiteral("PRAGMA journal_mode=DELETE")
                                   : QStringLiteral("PRAGMA journal_mode=WAL"));
     out << QStringLiteral("PRAGMA synchronous=NORMAL") << QStringLiteral("PRAGMA foreign_keys=OFF");
+    // The statistic screens' work tables are the connection's own and live
+    // only until the next query: memory, not a file in the temporary folder
+    // (two thirds of the time of a large total went to writing that file).
+    out << QStringLiteral("PRAGMA temp_store=MEMORY");
     return out;
 }
 
