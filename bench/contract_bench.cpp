@@ -726,20 +726,43 @@ double reportRatio(const char* name, const QString& what, int rows, const Sample
     return ratio;
 }
 
+// A program session on the demo database for the window measures: a
+// program folder of its own, no message box waiting for an answer, the
+// administrator logged in.
+class BenchSession
+{
+public:
+    BenchSession(const QString& file, const char* label)
+    {
+        AppPaths::setExeDirForTesting(m_exe.path());
+        QString error;
+        m_ok = m_dm.db().open(file, &error);
+        if (!m_ok) {
+            out() << label << ": " << error << Qt::endl;
+            return;
+        }
+        EstablishSession(m_dm, QStringLiteral("admin"));
+    }
+    ~BenchSession() { AppPaths::setExeDirForTesting(QString()); }
+    bool ok() const { return m_ok; }
+    TdmData& dm() { return m_dm; }
+    ScriptedDialogs& dialogs() { return m_quiet; }
+
+private:
+    QTemporaryDir m_exe;
+    ScriptedDialogs m_quiet;
+    TdmData m_dm;
+    bool m_ok = false;
+};
+
 Ratios measureReferenceScreens(const Options& o, const QString& file, Floor& floor)
 {
     Ratios r;
-    QTemporaryDir exe;
-    AppPaths::setExeDirForTesting(exe.path());
-    ScriptedDialogs quiet; // no message box may wait for an answer
-    TdmData dm;
-    QString error;
-    if (!dm.db().open(file, &error)) {
-        out() << "8 reference screens: " << error << Qt::endl;
-        AppPaths::setExeDirForTesting(QString());
+    BenchSession session(file, "8 reference screens");
+    if (!session.ok())
         return r;
-    }
-    EstablishSession(dm, QStringLiteral("admin"));
+    TdmData& dm = session.dm();
+    QString error;
     const SqlDialect& dialect = dm.db().dialect();
 
     // Counterparts, root chosen, stopped units included.
@@ -879,7 +902,6 @@ Ratios measureReferenceScreens(const Options& o, const QString& file, Floor& flo
         r.shipmentQuery =
             reportRatio("shipment_query", QStringLiteral("查询"), rows, shown, floorTimes);
     }
-    AppPaths::setExeDirForTesting(QString());
     return r;
 }
 
@@ -965,17 +987,11 @@ double measureAttachmentMemory()
 RecordRatios measureRecordScreens(const Options& o, const QString& file, Floor& floor)
 {
     RecordRatios r;
-    QTemporaryDir exe;
-    AppPaths::setExeDirForTesting(exe.path());
-    ScriptedDialogs quiet;
-    TdmData dm;
-    QString error;
-    if (!dm.db().open(file, &error)) {
-        out() << "11 record screens: " << error << Qt::endl;
-        AppPaths::setExeDirForTesting(QString());
+    BenchSession session(file, "11 record screens");
+    if (!session.ok())
         return r;
-    }
-    EstablishSession(dm, QStringLiteral("admin"));
+    TdmData& dm = session.dm();
+    QString error;
     const SqlDialect& dialect = dm.db().dialect();
     using RecordListStore::Kind;
 
@@ -1055,7 +1071,6 @@ RecordRatios measureRecordScreens(const Options& o, const QString& file, Floor& 
               << Qt::endl;
         r.valueList = qMax(r.valueList, ratio);
     }
-    AppPaths::setExeDirForTesting(QString());
     r.attachRssMb = measureAttachmentMemory();
     return r;
 }
@@ -1069,17 +1084,12 @@ RecordRatios measureRecordScreens(const Options& o, const QString& file, Floor& 
 double measureChart(const Options& o, const QString& file, Floor& floor)
 {
     double worst = 0;
-    QTemporaryDir exe;
-    AppPaths::setExeDirForTesting(exe.path());
-    ScriptedDialogs quiet;
-    TdmData dm;
-    QString error;
-    if (!dm.db().open(file, &error)) {
-        out() << "12 chart: " << error << Qt::endl;
-        AppPaths::setExeDirForTesting(QString());
+    BenchSession session(file, "12 chart");
+    if (!session.ok())
         return worst;
-    }
-    EstablishSession(dm, QStringLiteral("admin"));
+    TdmData& dm = session.dm();
+    ScriptedDialogs& quiet = session.dialogs();
+    QString error;
     const SqlDialect& dialect = dm.db().dialect();
     TfrmCltStatCx w;
     w.resize(1280, 800);
@@ -1119,7 +1129,6 @@ double measureChart(const Options& o, const QString& file, Floor& floor)
         else
             err() << quiet.lastText() << ": " << quiet.lastDetails() << Qt::endl;
     }
-    AppPaths::setExeDirForTesting(QString());
     return worst;
 }
 
@@ -1292,17 +1301,11 @@ QString totalsFloorSql(StatisticStore::Kind kind)
 StatRatios measureStatistics(const Options& o, const QString& file, Floor& floor)
 {
     StatRatios r;
-    QTemporaryDir exe;
-    AppPaths::setExeDirForTesting(exe.path());
-    ScriptedDialogs quiet;
-    TdmData dm;
-    QString error;
-    if (!dm.db().open(file, &error)) {
-        out() << "12 statistics: " << error << Qt::endl;
-        AppPaths::setExeDirForTesting(QString());
+    BenchSession session(file, "12 statistics");
+    if (!session.ok())
         return r;
-    }
-    EstablishSession(dm, QStringLiteral("admin"));
+    TdmData& dm = session.dm();
+    QString error;
     using K = StatisticStore::Kind;
 
     for (K kind : {K::SKtotal, K::KHSKtotal, K::HTFHtotal, K::HTBDtotal}) {
@@ -1371,7 +1374,6 @@ StatRatios measureStatistics(const Options& o, const QString& file, Floor& floor
               << " [target <= 2: " << verdict(ratio <= 2.0) << "]; rss "
               << QString::number(r.skDetailRssMb, 'f', 1) << " MB" << Qt::endl;
     }
-    AppPaths::setExeDirForTesting(QString());
     return r;
 }
 
