@@ -90,10 +90,10 @@ QStringList SqliteDialect::connectionSetup(bool writable, bool networkFileSystem
         out << (networkFileSystem ? QStringLiteral("PRAGMA journal_mode=DELETE")
                                   : QStringLiteral("PRAGMA journal_mode=WAL"));
     out << QStringLiteral("PRAGMA synchronous=NORMAL") << QStringLiteral("PRAGMA foreign_keys=OFF");
-    // The statistic screens' work tables are the connection's own and live
-    // only until the next query: memory, not a file in the temporary folder
-    // (two thirds of the time of a large total went to writing that file).
-    out << QStringLiteral("PRAGMA temp_store=MEMORY");
+    // The statistic screens' work tables: a database in memory that only
+    // this connection sees (writing a large total into a temporary file took
+    // a third of its time). Sorts keep spilling to files as before.
+    out << QStringLiteral("ATTACH DATABASE ':memory:' AS work");
     return out;
 }
 
@@ -156,13 +156,13 @@ QString SqliteDialect::checkpoint() const
 
 QString SqliteDialect::createWorkTable(const QString& table, const QStringList& columns) const
 {
-    return QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)")
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
         .arg(workTable(table), columns.join(QLatin1Char(',')));
 }
 
 QString SqliteDialect::workTable(const QString& table) const
 {
-    return QStringLiteral("temp.") + table;
+    return QStringLiteral("work.") + table;
 }
 
 QString SqliteDialect::copyInto() const
