@@ -465,7 +465,16 @@ void TstStatisticsGui::pickers()
 void TstStatisticsGui::printFormatTwoPrintsThePeriod()
 {
     int previews = 0;
-    setPrintPreviewRunner([&](QPrinter*, const std::function<void(QPrinter*)>&) { ++previews; });
+    QString printed;
+    QTemporaryDir out;
+    setPrintPreviewRunner([&](QPrinter* printer, const std::function<void(QPrinter*)>& paint) {
+        ++previews;
+        const QString path = out.filePath(QStringLiteral("preview.pdf"));
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        paint(printer);
+        printed = pdfText(path);
+    });
     auto w = open(Kind::SKdetail);
     w->command("tbQuery")->trigger();
     QAction* second = w->findChild<QAction*>("mnuPrint2");
@@ -475,6 +484,12 @@ void TstStatisticsGui::printFormatTwoPrintsThePeriod()
     second->trigger();
     QCOMPARE(previews, 1);
     QVERIFY(m_ui->messages().isEmpty());
+    // The list as shown: its period, its rows, no stored no-date or
+    // open-end values.
+    QVERIFY2(printed.contains(QStringLiteral("自 启用系统 至")), qPrintable(printed));
+    QVERIFY(printed.contains(QStringLiteral("HT-3合同")));
+    QVERIFY2(!printed.contains(QStringLiteral("3000-08-14")), qPrintable(printed));
+    QVERIFY(!printed.contains(QStringLiteral("1900-08-14")));
     auto fh = open(Kind::HTFHdetail);
     QCOMPARE(fh->findChild<QAction*>("mnuPrint1")->text(), QString("合同发货表格"));
     QCOMPARE(fh->findChild<QAction*>("mnuPrint2")->text(), QString("合同发货列表"));

@@ -69,7 +69,7 @@ StatisticScreen::StatisticScreen(Kind kind, QWidget* parent)
     buildCriteria();
     RecordModel* model = grid()->model();
     for (const QString& field : m_def.blankDates)
-        model->setDateRule(field, RecordModel::BlankBefore1901);
+        model->setDateRule(field, RecordModel::BlankBefore1901 | RecordModel::BlankAfter2999);
     grid()->setFooterVisible(true);
     styleRows();
     if (!m_def.lineLayoutName.isEmpty())
