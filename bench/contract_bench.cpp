@@ -81,6 +81,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -247,6 +248,35 @@ GridColumns loadLayout(Database& db, const QString& name)
     if (!GridLayoutStore(db).load(name, &columns, &error))
         err() << "读取列布局失败: " << error << Qt::endl;
     return columns;
+}
+
+// The program's step and its floor, taken turn about `runs` times: `prepare`
+// (untimed) sets up a run, `step` is timed until its window is drawn (false
+// stops the runs), `floorStep` steps the same statement in SQLite.
+struct Timed
+{
+    Samples program;
+    Samples floor;
+    double ratio() const { return program.median() / qMax(0.001, floor.median()); }
+};
+
+Timed timeAgainstFloor(int runs, const std::function<void()>& prepare,
+                       const std::function<bool()>& step, const std::function<void()>& floorStep)
+{
+    Timed timed;
+    for (int run = 0; run < runs; ++run) {
+        if (prepare)
+            prepare();
+        QElapsedTimer t;
+        t.start();
+        if (!step())
+            break;
+        timed.program.add(elapsedMs(t));
+        t.start();
+        floorStep();
+        timed.floor.add(elapsedMs(t));
+    }
+    return timed;
 }
 
 // ---- The floor: plain SQLite
@@ -1001,24 +1031,26 @@ RecordRatios measureRecordScreens(const Options& o, const QString& file, Floor& 
         w->resize(1280, 800);
         w->show();
         drawn(w.get());
-        Samples shown, floorTimes;
-        int rows = 0;
-        for (int run = 0; run < o.runs; ++run) {
-            w->dateFrom()->setChecked(true);
-            w->dateTo()->setChecked(false);
-            QCoreApplication::processEvents();
-            QElapsedTimer t;
-            t.start();
-            w->dateFrom()->setChecked(false);
-            drawn(w.get());
-            shown.add(elapsedMs(t));
-            rows = w->grid()->model()->rowCount();
-            t.start();
-            floor.run(
-                RecordListStore::listStatement(dialect, w->definition(), w->filter(), Session));
-            floorTimes.add(elapsedMs(t));
-        }
-        const double ratio = shown.median() / qMax(0.001, floorTimes.median());
+        const Timed timed = timeAgainstFloor(
+            o.runs,
+            [&] {
+                w->dateFrom()->setChecked(true);
+                w->dateTo()->setChecked(false);
+                QCoreApplication::processEvents();
+            },
+            [&] {
+                w->dateFrom()->setChecked(false);
+                drawn(w.get());
+                return true;
+            },
+            [&] {
+                floor.run(
+                    RecordListStore::listStatement(dialect, w->definition(), w->filter(), Session));
+            });
+        const Samples& shown = timed.program;
+        const Samples& floorTimes = timed.floor;
+        const int rows = w->grid()->model()->rowCount();
+        const double ratio = timed.ratio();
         out() << "11 receipts screen (dates unticked, " << rows
               << " rows, first screen shown): " << describe(shown) << "; floor "
               << describe(floorTimes) << "; ratio " << ratioText(ratio)
@@ -1048,23 +1080,22 @@ RecordRatios measureRecordScreens(const Options& o, const QString& file, Floor& 
         CategoryList list;
         list.resize(200, 700);
         list.show();
-        Samples shown, floorTimes;
-        for (int run = 0; run < o.runs; ++run) {
-            QElapsedTimer t;
-            t.start();
-            QStringList names;
-            if (!RecordListStore::valueListNames(dm.db(), k, Session, &names, &error)) {
-                out() << "11 value list: " << error << Qt::endl;
-                break;
-            }
-            list.setNames(k.title, names);
-            drawn(&list);
-            shown.add(elapsedMs(t));
-            t.start();
-            floor.run(RecordListStore::valueListStatement(dialect, k, Session));
-            floorTimes.add(elapsedMs(t));
-        }
-        const double ratio = shown.median() / qMax(0.001, floorTimes.median());
+        const Timed timed = timeAgainstFloor(
+            o.runs, {},
+            [&] {
+                QStringList names;
+                if (!RecordListStore::valueListNames(dm.db(), k, Session, &names, &error)) {
+                    out() << "11 value list: " << error << Qt::endl;
+                    return false;
+                }
+                list.setNames(k.title, names);
+                drawn(&list);
+                return true;
+            },
+            [&] { floor.run(RecordListStore::valueListStatement(dialect, k, Session)); });
+        const Samples& shown = timed.program;
+        const Samples& floorTimes = timed.floor;
+        const double ratio = timed.ratio();
         out() << "11 value list " << l.entry << " (" << list.rowCount() - 1
               << " names, shown): " << describe(shown) << "; floor " << describe(floorTimes)
               << "; ratio " << ratioText(ratio) << " [target <= 2: " << verdict(ratio <= 2.0) << "]"
@@ -1100,20 +1131,21 @@ double measureChart(const Options& o, const QString& file, Floor& floor)
     drawn(&w);
     const int entries[] = {0, 6};
     for (const int entry : entries) {
-        Samples shown, floorTimes;
-        for (int run = 0; run < o.runs; ++run) {
-            w.groupList()->setCurrentRow(entry == 0 ? 1 : 0);
-            drawn(&w);
-            QElapsedTimer t;
-            t.start();
-            w.groupList()->setCurrentRow(entry);
-            drawn(&w);
-            shown.add(elapsedMs(t));
-            t.start();
-            floor.run(ContractChartStore::statement(dialect, w.criteria(), Session));
-            floorTimes.add(elapsedMs(t));
-        }
-        const double ratio = shown.median() / qMax(0.001, floorTimes.median());
+        const Timed timed = timeAgainstFloor(
+            o.runs,
+            [&] {
+                w.groupList()->setCurrentRow(entry == 0 ? 1 : 0);
+                drawn(&w);
+            },
+            [&] {
+                w.groupList()->setCurrentRow(entry);
+                drawn(&w);
+                return true;
+            },
+            [&] { floor.run(ContractChartStore::statement(dialect, w.criteria(), Session)); });
+        const Samples& shown = timed.program;
+        const Samples& floorTimes = timed.floor;
+        const double ratio = timed.ratio();
         out() << "12 chart by " << ContractChartStore::groupingTitle(entry) << " ("
               << w.grid()->model()->rowCount() << " groups, " << w.pie()->count()
               << " slices, pie drawn): " << describe(shown) << "; floor " << describe(floorTimes)
@@ -1317,18 +1349,17 @@ StatRatios measureStatistics(const Options& o, const QString& file, Floor& floor
         // One untimed round.
         w->command(QStringLiteral("tbQuery"))->trigger();
         floor.run(floorSql);
-        Samples shown, floorTimes;
-        for (int run = 0; run < o.runs; ++run) {
-            QElapsedTimer t;
-            t.start();
-            w->command(QStringLiteral("tbQuery"))->trigger();
-            drawn(w.get());
-            shown.add(elapsedMs(t));
-            t.start();
-            floor.run(floorSql);
-            floorTimes.add(elapsedMs(t));
-        }
-        const double ratio = shown.median() / qMax(0.001, floorTimes.median());
+        const Timed timed = timeAgainstFloor(
+            o.runs, {},
+            [&] {
+                w->command(QStringLiteral("tbQuery"))->trigger();
+                drawn(w.get());
+                return true;
+            },
+            [&] { floor.run(floorSql); });
+        const Samples& shown = timed.program;
+        const Samples& floorTimes = timed.floor;
+        const double ratio = timed.ratio();
         const RecordModel* m = w->grid()->model();
         QStringList sums;
         for (int c = 0; c < m->columnCount(); ++c) {
@@ -1354,18 +1385,17 @@ StatRatios measureStatistics(const Options& o, const QString& file, Floor& floor
                                           Session, QDate::currentDate());
         w->command(QStringLiteral("tbQuery"))->trigger();
         floor.run(b);
-        Samples shown, floorTimes;
-        for (int run = 0; run < o.runs; ++run) {
-            QElapsedTimer t;
-            t.start();
-            w->command(QStringLiteral("tbQuery"))->trigger();
-            drawn(w.get());
-            shown.add(elapsedMs(t));
-            t.start();
-            floor.run(b);
-            floorTimes.add(elapsedMs(t));
-        }
-        const double ratio = shown.median() / qMax(0.001, floorTimes.median());
+        const Timed timed = timeAgainstFloor(
+            o.runs, {},
+            [&] {
+                w->command(QStringLiteral("tbQuery"))->trigger();
+                drawn(w.get());
+                return true;
+            },
+            [&] { floor.run(b); });
+        const Samples& shown = timed.program;
+        const Samples& floorTimes = timed.floor;
+        const double ratio = timed.ratio();
         r.skDetail = ratio;
         r.skDetailRssMb = double(statusKb("VmRSS")) / 1024.0;
         out() << "12 TfrmSKdetailTJ (" << w->grid()->model()->rowCount()

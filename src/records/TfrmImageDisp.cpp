@@ -1,9 +1,9 @@
 #include "records/TfrmImageDisp.h"
 
+#include "data/PictureFile.h"
 #include "platform/DispFormPos.h"
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
-#include "records/PictureFile.h"
 #include "records/ScanStore.h"
 
 #include <QAction>

@@ -3,6 +3,7 @@
 #include "common/CheckedDate.h"
 #include "common/DataGrid.h"
 #include "common/GridPrint.h"
+#include "data/PictureFile.h"
 #include "data/Session.h"
 #include "data/TdmData.h"
 #include "platform/Clock.h"
@@ -28,7 +29,6 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -395,16 +395,7 @@ void TfrmCltStatCx::savePicture()
     QSize size = m_chart->size().toSize();
     if (size.width() < 640 || size.height() < 420)
         size = QSize(qMax(size.width(), 900), qMax(size.height(), 600));
-    const QImage image = chartImage(size);
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG");
-    QString why = file.errorString();
-    if (written) {
-        written = file.commit();
-        why = file.errorString();
-    } else {
-        file.cancelWriting();
-    }
-    if (!written)
+    QString why;
+    if (!PictureFile::write(chartImage(size), path, "PNG", &why))
         ShowFailure(QStringLiteral("图片保存失败：%1").arg(QDir::toNativeSeparators(path)), why);
 }

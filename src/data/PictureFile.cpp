@@ -1,4 +1,4 @@
-#include "records/PictureFile.h"
+#include "data/PictureFile.h"
 
 #include <QBuffer>
 #include <QImageWriter>
