@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <qdrawutil.h>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QListWidget>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -193,10 +192,7 @@ QImage ScanPage::gifPlaceholder()
 
 QByteArray ScanPage::readPictureFile(const QString& path)
 {
-    const QString ext = ScanStore::extensionOf(path);
-    QImageReader reader(path, ScanStore::formatOf(ext));
-    reader.setDecideFormatFromContent(true);
-    return ScanStore::encode(reader.read(), ext);
+    return ScanStore::encode(ScanStore::readFile(path), ScanStore::extensionOf(path));
 }
 
 void ScanPage::addScan()

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -66,6 +67,13 @@ bool ScanStore::remove(qint64 id, QString* error)
 {
     return m_db.exec(QStringLiteral("DELETE FROM t_TPrec WHERE F_ID = :id"),
                      {{QStringLiteral(":id"), id}}, error);
+}
+
+QImage ScanStore::readFile(const QString& path)
+{
+    QImageReader reader(path, formatOf(extensionOf(path)));
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
 }
 
 const char* ScanStore::formatOf(const QString& ext)

@@ -46,6 +46,9 @@ public:
     // The picture encoded in the format of the extension: a bitmap for
     // ".bmp", JPEG for ".jpg"/".jpeg". Empty for any other extension.
     static QByteArray encode(const QImage& image, const QString& ext);
+    // A picture file read in the format its extension names, or in the one
+    // its content shows; a null image when it cannot be read.
+    static QImage readFile(const QString& path);
     // The extension of a file or image name with its dot (after the last
     // dot), and the name up to its first dot, both of the name's last
     // path component.

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -212,9 +211,7 @@ bool TfrmImageDisp::loadFromFile()
     if (path.isEmpty())
         return false;
     m_name = path;
-    QImageReader reader(path, ScanStore::formatOf(ScanStore::extensionOf(path)));
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    const QImage image = ScanStore::readFile(path);
     if (image.isNull()) {
         updateStatus();
         ShowMess(readErrorText(path), mkError);
