@@ -680,9 +680,12 @@ void TstStatistics::failedFillLeavesRows()
     RecordSet r;
     QVERIFY(load(m_dm->db(), definition(Kind::SKtotal), Criteria{}, SessionData{}, kToday, &r));
     QCOMPARE(r.rowCount(), 1);
-    for (const char* failing : {"insert into", "select * from"}) {
-        m_dm->db().setFailureInjector(
-            [failing](const QString& sql) { return sql.startsWith(QLatin1String(failing)); });
+    const QString read = readStatement(m_dm->db().dialect(), definition(Kind::SKtotal));
+    const std::function<bool(const QString&)> failing[] = {
+        [](const QString& sql) { return sql.startsWith(QLatin1String("insert into")); },
+        [read](const QString& sql) { return sql == read; }};
+    for (const auto& fail : failing) {
+        m_dm->db().setFailureInjector(fail);
         QString error;
         QVERIFY(!load(m_dm->db(), definition(Kind::SKtotal), Criteria{}, SessionData{}, kToday, &r,
                       &error));

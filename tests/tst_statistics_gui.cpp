@@ -377,7 +377,7 @@ void TstStatisticsGui::failedQueryKeepsTheRows_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("failing");
     QTest::newRow("receipt totals fill") << int(Kind::SKtotal) << "insert into";
-    QTest::newRow("receipt totals read") << int(Kind::SKtotal) << "select * from";
+    QTest::newRow("receipt totals read") << int(Kind::SKtotal) << "select t.* from";
     QTest::newRow("shipment totals fill") << int(Kind::HTFHtotal) << "insert into";
     QTest::newRow("detail read") << int(Kind::SKdetail) << "select s.";
 }

@@ -32,6 +32,11 @@ SqlDialect::ReplaceResult SqlDialect::replaceContent(const QSqlDatabase&, const 
     return ReplaceResult::Failed;
 }
 
+QString SqlDialect::readWorkTable(const QString& table, const QString& orderColumns) const
+{
+    return QStringLiteral("select * from %1 order by %2").arg(workTable(table), orderColumns);
+}
+
 QString SqlDialect::escapeLike(const QString& text)
 {
     QString out;
@@ -163,6 +168,17 @@ QString SqliteDialect::createWorkTable(const QString& table, const QStringList& 
 QString SqliteDialect::workTable(const QString& table) const
 {
     return QStringLiteral("work.") + table;
+}
+
+QString SqliteDialect::readWorkTable(const QString& table, const QString& orderColumns) const
+{
+    // The sorter copies every column of the rows it sorts (spilling to
+    // files beyond the cache); sorting row ids and looking the rows up in
+    // the table in memory costs half as much on wide totals.
+    const QString t = workTable(table);
+    return QStringLiteral("select t.* from (select rowid as r from %1 order by %2) as k "
+                          "cross join %1 as t on t.rowid = k.r")
+        .arg(t, orderColumns);
 }
 
 QString SqliteDialect::copyInto() const

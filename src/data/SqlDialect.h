@@ -42,6 +42,10 @@ public:
     // The name that reaches the connection's own work table, never a shared
     // table of the same name.
     virtual QString workTable(const QString& table) const = 0;
+    // Every row of a work table in the given order ("a,b"). An engine may
+    // sort only the keys and fetch the rows after, instead of sorting the
+    // whole rows.
+    virtual QString readWorkTable(const QString& table, const QString& orderColumns) const;
 
     // ---- The engine's own statements, for the connection, the schema and
     // maintenance; stores never need them.
@@ -105,6 +109,7 @@ public:
     QString textLength(const QString& expr) const override;
     QString createWorkTable(const QString& table, const QStringList& columns) const override;
     QString workTable(const QString& table) const override;
+    QString readWorkTable(const QString& table, const QString& orderColumns) const override;
 
     QString probe() const override;
     QStringList connectionSetup(bool writable, bool networkFileSystem) const override;

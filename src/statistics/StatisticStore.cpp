@@ -620,8 +620,10 @@ SqlBuilder fillStatement(const SqlDialect& dialect, const Definition& def, const
 
 QString readStatement(const SqlDialect& dialect, const Definition& def)
 {
-    return QStringLiteral("select * from %1 %2")
-        .arg(dialect.workTable(workTableName(def.kind)), def.orderBy);
+    // The totals definitions order their work table by plain columns.
+    static const QLatin1String kOrderBy("Order By ");
+    Q_ASSERT(def.orderBy.startsWith(kOrderBy, Qt::CaseInsensitive));
+    return dialect.readWorkTable(workTableName(def.kind), def.orderBy.mid(kOrderBy.size()));
 }
 
 bool prepareWorkTable(Database& db, const Definition& def, QString* error)
