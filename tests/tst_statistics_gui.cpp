@@ -63,6 +63,8 @@ private slots:
     void criteriaFromControls();
     void pickers();
     void printFormatTwoPrintsThePeriod();
+    void printFormatOnePreviewsTheRows_data();
+    void printFormatOnePreviewsTheRows();
 
     void screenshotsOnDemoData();
 
@@ -494,6 +496,51 @@ void TstStatisticsGui::printFormatTwoPrintsThePeriod()
     QCOMPARE(fh->findChild<QAction*>("mnuPrint1")->text(), QString("合同发货表格"));
     QCOMPARE(fh->findChild<QAction*>("mnuPrint2")->text(), QString("合同发货列表"));
     QVERIFY(fh->findChild<QAction*>("mnuDesign2"));
+}
+
+void TstStatisticsGui::printFormatOnePreviewsTheRows_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expected"); // text of a row that must be printed
+    QTest::newRow("receipts detail") << int(Kind::SKdetail) << "HT-1";
+    QTest::newRow("receipt totals") << int(Kind::SKtotal) << "HT-2";
+    QTest::newRow("counterpart totals") << int(Kind::KHSKtotal) << "甲公司";
+    QTest::newRow("reminders") << int(Kind::TXdetail) << "HT-1";
+    QTest::newRow("execution") << int(Kind::ZXdetail) << "施工";
+    QTest::newRow("changes") << int(Kind::BGdetail) << "HT-3";
+    QTest::newRow("goods detail") << int(Kind::HTBDdetail) << "钢板";
+    QTest::newRow("goods totals") << int(Kind::HTBDtotal) << "螺栓";
+    QTest::newRow("shipment detail") << int(Kind::HTFHdetail) << "FH-2";
+    QTest::newRow("shipment totals") << int(Kind::HTFHtotal) << "G9";
+}
+
+// The delivered template of every screen previews the rows it was given,
+// without a message.
+void TstStatisticsGui::printFormatOnePreviewsTheRows()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, expected);
+    int previews = 0;
+    QString printed;
+    QTemporaryDir out;
+    setPrintPreviewRunner([&](QPrinter* printer, const std::function<void(QPrinter*)>& paint) {
+        ++previews;
+        const QString path = out.filePath(QStringLiteral("preview.pdf"));
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        paint(printer);
+        printed = pdfText(path);
+    });
+    auto w = open(Kind(kind));
+    w->chooseGroup("rgDirection", 0);
+    w->command("tbQuery")->trigger();
+    QVERIFY(w->grid()->model()->rowCount() > 0);
+    QAction* first = w->findChild<QAction*>("mnuPrint1");
+    QVERIFY(first);
+    first->trigger();
+    QVERIFY2(m_ui->messages().isEmpty(), qPrintable(m_ui->texts().join('|')));
+    QCOMPARE(previews, 1);
+    QVERIFY2(printed.contains(expected), qPrintable(printed));
 }
 
 void TstStatisticsGui::screenshotsOnDemoData()
