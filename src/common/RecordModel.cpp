@@ -1,8 +1,13 @@
 #include "common/RecordModel.h"
 #include "common/NumberText.h"
+#include "common/RowReader.h"
 #include "data/Schema.h"
 #include "data/StoredDate.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -73,13 +78,135 @@ void RecordModel::mapColumns()
 
 bool RecordModel::open(Database& db, const QString& sql, const SqlParams& params, QString* error)
 {
+    stopReader();
+    const bool background = canReadInBackground(db, sql);
     RecordSet records;
-    if (!records.load(db, sql, params, error)) {
+    bool more = false;
+    if (!records.loadFirst(db, sql, params, background ? RecordSet::kBlockRows : 0, &more,
+                           error)) {
         clear();
         return false;
     }
     setRecords(std::move(records));
+    m_db = &db;
+    m_sql = sql;
+    m_params = params;
+    m_engineSort = more;
+    if (more)
+        startReader(db.filePath());
     return true;
+}
+
+bool RecordModel::canReadInBackground(const Database& db, const QString& sql) const
+{
+    // The reader opens the file once more and reads it as committed: not
+    // what this connection alone sees (its work tables, its open
+    // transaction), not rows being edited.
+    return m_background && !m_editable && db.isOpen() && !db.filePath().isEmpty() &&
+           RecordSet::directReadingAllowed() &&
+           db.handle().driverName() == QLatin1String("QSQLITE") && db.transactionDepth() == 0 &&
+           !sql.contains(db.dialect().workTable(QString()), Qt::CaseInsensitive);
+}
+
+void RecordModel::startReader(const QString& file)
+{
+    RowReader::Request r;
+    r.file = file;
+    r.sql = m_sql;
+    r.params = m_params;
+    r.skipRows = m_records.rowCount();
+    r.skipHash = m_records.contentHash(r.skipRows);
+    QList<int> sumColumns;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const int field = fieldOf(c);
+        if (m_columns.at(c).footerType == GridColumn::FooterSum && field >= 0) {
+            sumColumns << c;
+            r.sumFields << m_records.field(field).name;
+        }
+    }
+    m_reader = new RowReader(std::move(r), this);
+    connect(m_reader, &RowReader::rowsRead, this, &RecordModel::takeRows);
+    connect(m_reader, &RowReader::totalsRead, this,
+            [this, sumColumns](qint64 count, const QVector<double>& sums) {
+                m_counted = count;
+                m_countedSums.clear();
+                for (int i = 0; i < sumColumns.size() && i < sums.size(); ++i)
+                    m_countedSums.insert(sumColumns.at(i), sums.at(i));
+                invalidateFooter();
+                emit totalRowsChanged();
+            });
+    connect(m_reader, &RowReader::finished, this, [this](bool ok, const QString& error) {
+        m_readOk = ok;
+        m_readError = error;
+        stopReader();
+        if (ok) {
+            // Every row is here: the count and sums of the rows held.
+            m_counted = -1;
+            m_countedSums.clear();
+            invalidateFooter();
+        }
+        emit totalRowsChanged();
+        emit readingFinished(ok, error);
+    });
+    m_readOk = true;
+    m_readError.clear();
+    m_reader->start();
+}
+
+void RecordModel::stopReader()
+{
+    if (!m_reader)
+        return;
+    m_reader->disconnect(this);
+    m_reader->cancel();
+    m_reader->deleteLater();
+    m_reader = nullptr;
+}
+
+void RecordModel::takeRows(std::shared_ptr<RecordSet> rows, bool fromStart)
+{
+    if (fromStart) {
+        // The data changed between the first read and this one: the rows
+        // of this reading replace those shown.
+        beginResetModel();
+        m_records = std::move(*rows);
+        m_order.resize(size_t(m_records.rowCount()));
+        std::iota(m_order.begin(), m_order.end(), 0);
+        mapColumns();
+        endResetModel();
+        invalidateFooter();
+        return;
+    }
+    if (rows->rowCount() == 0)
+        return;
+    const int first = int(m_order.size());
+    const int last = first + rows->rowCount() - 1;
+    beginInsertRows(QModelIndex(), first, last);
+    m_records.appendRows(std::move(*rows));
+    m_order.reserve(size_t(m_records.rowCount()));
+    for (int r = first; r <= last; ++r)
+        m_order.push_back(r);
+    endInsertRows();
+    if (m_countedSums.isEmpty())
+        invalidateFooter();
+}
+
+qint64 RecordModel::totalRows() const
+{
+    if (isComplete())
+        return rowCount();
+    return m_counted;
+}
+
+bool RecordModel::readAll(const std::function<bool(int read, qint64 total)>& progress)
+{
+    QEventLoop loop;
+    while (m_reader) {
+        if (progress && !progress(rowCount(), totalRows()))
+            return false;
+        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    return m_readOk;
 }
 
 void RecordModel::setRecords(RecordSet records)
@@ -94,6 +221,12 @@ void RecordModel::clear()
 
 void RecordModel::replaceRecords(RecordSet records, bool open)
 {
+    stopReader();
+    m_engineSort = false;
+    m_counted = -1;
+    m_countedSums.clear();
+    m_readOk = true;
+    m_readError.clear();
     beginResetModel();
     m_records = std::move(records);
     m_order.resize(size_t(m_records.rowCount()));
@@ -154,9 +287,13 @@ bool RecordModel::applySortKeys(const QList<QPair<int, bool>>& keys)
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     std::vector<int> oldOrder = m_order;
+    // Each key field unpacked once, not once per comparison.
+    std::vector<std::pair<RecordSet::SortKey, bool>> sortKeys;
+    for (const auto& [field, ascending] : keys)
+        sortKeys.emplace_back(m_records.sortKey(field), ascending);
     std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-        for (const auto& [field, ascending] : keys) {
-            const int c = m_records.compare(a, b, field);
+        for (const auto& [key, ascending] : sortKeys) {
+            const int c = key.compare(a, b);
             if (c != 0)
                 return ascending ? c < 0 : c > 0;
         }
@@ -196,8 +333,89 @@ bool RecordModel::sortByText(const QString& sortText)
 void RecordModel::sort(int column, Qt::SortOrder order)
 {
     const int field = fieldOf(column);
-    if (field >= 0)
-        applySortKeys({{field, order == Qt::AscendingOrder}});
+    if (field < 0)
+        return;
+    // A long list is sorted by the engine and read again from the top;
+    // should the engine refuse, all rows are read and sorted here.
+    if (m_engineSort && sortInEngine(field, order == Qt::AscendingOrder))
+        return;
+    if (!isComplete() && !readAll())
+        return;
+    applySortKeys({{field, order == Qt::AscendingOrder}});
+}
+
+namespace {
+
+// The position of the statement's own top-level ORDER BY (outside
+// brackets, quotes and comments); -1 when it has none.
+qsizetype topLevelOrderBy(const QString& sql)
+{
+    static const QRegularExpression orderBy(QStringLiteral("\\border\\s+by\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    qsizetype found = -1;
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql.at(i);
+        if (!quote.isNull()) {
+            if (ch == quote)
+                quote = QChar();
+            continue;
+        }
+        if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
+            quote = ch;
+        } else if (ch == QLatin1Char('(')) {
+            ++depth;
+        } else if (ch == QLatin1Char(')')) {
+            --depth;
+        } else if (ch == QLatin1Char('-') && sql.mid(i, 2) == QLatin1String("--")) {
+            return -1; // comments: leave the statement alone
+        } else if (depth == 0 && (ch == QLatin1Char('o') || ch == QLatin1Char('O'))) {
+            const QRegularExpressionMatch m =
+                orderBy.match(sql, i, QRegularExpression::NormalMatch,
+                              QRegularExpression::AnchorAtOffsetMatchOption);
+            if (m.hasMatch())
+                found = i;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+bool RecordModel::sortInEngine(int field, bool ascending)
+{
+    if (!m_db || !m_db->isOpen())
+        return false;
+    const QString name = m_records.field(field).name;
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plainName.match(name).hasMatch())
+        return false;
+    // The new key first, the statement's own order after it for equal keys.
+    const qsizetype at = topLevelOrderBy(m_sql);
+    const QString base = at < 0 ? m_sql : m_sql.left(at);
+    QString rest = at < 0 ? QString() : m_sql.mid(at).trimmed();
+    static const QRegularExpression orderByWords(QStringLiteral("^order\\s+by\\s+"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    rest.remove(orderByWords);
+    if (rest.contains(QLatin1String("limit"), Qt::CaseInsensitive))
+        return false;
+    const QString key = m_db->dialect().codePointOrder(name) +
+                        (ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+    const QString sql = base.trimmed() + QStringLiteral(" ORDER BY ") + key +
+                        (rest.isEmpty() ? QString() : QStringLiteral(", ") + rest);
+    Database& db = *m_db;
+    const SqlParams params = m_params;
+    const QString original = m_sql;
+    if (!open(db, sql, params)) {
+        // Read the list as it was and let the caller sort it here.
+        open(db, original, params);
+        m_engineSort = false;
+        return false;
+    }
+    m_sql = original; // the next sort starts from the statement's own order
+    m_engineSort = true;
+    return true;
 }
 
 void RecordModel::resetOrder()
@@ -259,6 +477,10 @@ QString RecordModel::displayText(int row, int column) const
 
 double RecordModel::columnSum(int column) const
 {
+    // Counted over the whole list while its rows are still coming in.
+    const auto counted = m_countedSums.constFind(column);
+    if (counted != m_countedSums.constEnd() && m_changed.isEmpty() && m_insertedRecords.isEmpty())
+        return counted.value();
     const auto it = m_sumCache.constFind(column);
     if (it != m_sumCache.constEnd())
         return it.value();

@@ -2,11 +2,15 @@
 
 #include "common/GridColumn.h"
 #include "common/RecordSet.h"
+#include "common/RowReader.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
 
+#include <QPointer>
+
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The rows of one list as the grid shows them: the record set of a query,
@@ -48,9 +52,26 @@ public:
 
     // ---- Rows
     // Runs the statement; on failure the model is left empty and the reason
-    // is in `error`.
+    // is in `error`. With background reading on, a long list shows its
+    // first block of rows at once and the rest arrive while the window is
+    // in use (rows are appended; readingFinished() at the end).
     bool open(Database& db, const QString& sql, const SqlParams& params = {},
               QString* error = nullptr);
+    // Off by default: a caller that opens and then reads every row needs
+    // them all at once. Grids turn it on. Lists that are edited, statements
+    // on the connection's own work tables and reads inside a transaction
+    // always read at once.
+    void setBackgroundReading(bool on) { m_background = on; }
+    // Every row of the statement is held.
+    bool isComplete() const { return !m_reader; }
+    // The rows of the list when known (counted, or all read); -1 before.
+    qint64 totalRows() const;
+    // Waits until every row is read. `progress(read, total)` is asked
+    // between batches (total -1 while unknown); returning false stops the
+    // wait (the reading goes on) and returns false, as does a failed read.
+    bool readAll(const std::function<bool(int read, qint64 total)>& progress = {});
+    // The list was read in the background: title sorts run in the engine.
+    bool sortsInEngine() const { return m_engineSort; }
     // Takes rows already read.
     void setRecords(RecordSet records);
     void clear();
@@ -116,10 +137,20 @@ public:
 
 signals:
     void footerChanged();
+    // Background reading of the rest of the list ended; on failure the
+    // rows read so far stay.
+    void readingFinished(bool ok, const QString& error);
+    // The count of the list became known (or changed).
+    void totalRowsChanged();
 
 private:
     int fieldOf(int column) const { return m_fieldOfColumn.value(column, -1); }
     void replaceRecords(RecordSet records, bool open);
+    bool canReadInBackground(const Database& db, const QString& sql) const;
+    void startReader(const QString& file);
+    void stopReader();
+    void takeRows(std::shared_ptr<RecordSet> rows, bool fromStart);
+    bool sortInEngine(int field, bool ascending);
     void mapColumns();
     void invalidateFooter();
     bool applySortKeys(const QList<QPair<int, bool>>& keys);
@@ -132,6 +163,18 @@ private:
     RowStyler m_styler;
     QHash<QString, int> m_dateRules; // lower-case field -> rules
     mutable QHash<int, double> m_sumCache;
+
+    // The statement of the list, for sorting in the engine.
+    Database* m_db = nullptr;
+    QString m_sql;
+    SqlParams m_params;
+    bool m_background = false;
+    bool m_engineSort = false;
+    QPointer<RowReader> m_reader; // a child: it goes with the model
+    bool m_readOk = true;
+    QString m_readError;
+    qint64 m_counted = -1;           // from the count statement
+    QHash<int, double> m_countedSums; // column -> sum from the same statement
 
     bool m_editable = false;
     QString m_amountField, m_priceField, m_totalField;

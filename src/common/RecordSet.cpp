@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 
 #include <sqlite3.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -67,21 +68,86 @@ void RecordSet::setDirectReadingAllowed(bool allowed)
     g_directAllowed = allowed;
 }
 
+bool RecordSet::directReadingAllowed()
+{
+    return g_directAllowed;
+}
+
+// ---- Blocks
+
+namespace {
+
+constexpr qint64 kBlockBytes = qint64(256) << 20;
+// Sets of more rows than this keep their blocks packed.
+constexpr int kPackAfterRows = 16 * RecordSet::kBlockRows;
+constexpr size_t kUnpackedBlocks = 6;
+
+size_t align8(size_t n)
+{
+    return (n + 7) & ~size_t(7);
+}
+
+template <typename T>
+T readAt(const char* p, size_t index)
+{
+    T v;
+    std::memcpy(&v, p + index * sizeof(T), sizeof(T));
+    return v;
+}
+
+} // namespace
+
+// A run of rows, column after column: for each column its null flags (a
+// bit a row), then 64-bit numbers, or 32-bit end offsets and the bytes.
+struct RecordSet::Block
+{
+    int rows = 0;
+    std::vector<quint32> columnStart;
+    QByteArray plain;  // empty when packed
+    QByteArray packed; // zstd frame of the plain bytes
+    qint64 plainSize = 0;
+};
+
+struct RecordSet::Builder
+{
+    struct Column
+    {
+        std::vector<quint8> nulls;
+        std::vector<qint64> ints;
+        std::vector<double> reals;
+        QByteArray bytes;
+        std::vector<quint32> ends;
+    };
+    std::vector<Column> columns;
+    int rows = 0;
+    qint64 bytes = 0;
+};
+
+RecordSet::RecordSet() = default;
+RecordSet::~RecordSet() = default;
+RecordSet::RecordSet(RecordSet&&) noexcept = default;
+RecordSet& RecordSet::operator=(RecordSet&&) noexcept = default;
+
 void RecordSet::clear()
 {
     m_fields.clear();
-    m_columns.clear();
+    m_blocks.clear();
+    m_blockStart.clear();
+    m_builder.reset();
+    m_pendingKinds = false;
+    m_undeclared.clear();
     m_rows = 0;
     m_loadedRows = 0;
     m_edits.clear();
+    m_unpacked.clear();
+    m_lastBlock = 0;
 }
 
 void RecordSet::setFields(QList<Field> fields)
 {
     m_fields = std::move(fields);
-    m_columns.assign(m_fields.size(), Column());
-    for (Column& c : m_columns)
-        c.offsets.push_back(0);
+    m_builder = std::make_unique<Builder>();
+    m_builder->columns.resize(size_t(m_fields.size()));
 }
 
 int RecordSet::fieldIndex(const QString& name) const
@@ -93,9 +159,148 @@ int RecordSet::fieldIndex(const QString& name) const
     return -1;
 }
 
+void RecordSet::sealBuilder()
+{
+    if (!m_builder || m_builder->rows == 0)
+        return;
+    Builder& b = *m_builder;
+    auto block = std::make_shared<Block>();
+    block->rows = b.rows;
+    const size_t nullBytes = align8(size_t(b.rows + 7) / 8);
+    size_t size = 0;
+    for (int c = 0; c < m_fields.size(); ++c) {
+        block->columnStart.push_back(quint32(size));
+        size += nullBytes;
+        const Builder::Column& col = b.columns[size_t(c)];
+        switch (m_fields.at(c).kind) {
+        case Kind::Integer:
+        case Kind::Real:
+            size += size_t(b.rows) * 8;
+            break;
+        case Kind::Text:
+        case Kind::Blob:
+            size += align8(size_t(b.rows) * 4 + size_t(col.bytes.size()));
+            break;
+        }
+    }
+    block->plain = QByteArray(qsizetype(size), '\0');
+    char* out = block->plain.data();
+    for (int c = 0; c < m_fields.size(); ++c) {
+        char* p = out + block->columnStart[size_t(c)];
+        const Builder::Column& col = b.columns[size_t(c)];
+        for (int r = 0; r < b.rows; ++r) {
+            if (col.nulls[size_t(r)])
+                p[r / 8] = char(quint8(p[r / 8]) | quint8(1u << (r % 8)));
+        }
+        p += nullBytes;
+        switch (m_fields.at(c).kind) {
+        case Kind::Integer:
+            std::memcpy(p, col.ints.data(), size_t(b.rows) * 8);
+            break;
+        case Kind::Real:
+            std::memcpy(p, col.reals.data(), size_t(b.rows) * 8);
+            break;
+        case Kind::Text:
+        case Kind::Blob:
+            std::memcpy(p, col.ends.data(), size_t(b.rows) * 4);
+            if (!col.bytes.isEmpty())
+                std::memcpy(p + size_t(b.rows) * 4, col.bytes.constData(), size_t(col.bytes.size()));
+            break;
+        }
+    }
+    block->plainSize = qint64(size);
+    m_blockStart.push_back(m_rows - b.rows);
+    m_blocks.push_back(std::move(block));
+    const size_t columns = b.columns.size();
+    *m_builder = Builder();
+    m_builder->columns.resize(columns);
+}
+
+void RecordSet::finishRows()
+{
+    sealBuilder();
+    m_loadedRows = m_rows;
+    if (m_rows > kPackAfterRows)
+        pack();
+}
+
+void RecordSet::pack()
+{
+    for (auto& shared : m_blocks) {
+        if (shared->plain.isEmpty())
+            continue;
+        auto block = std::make_shared<Block>(*shared);
+        const size_t bound = ZSTD_compressBound(size_t(block->plain.size()));
+        QByteArray packed(qsizetype(bound), Qt::Uninitialized);
+        const size_t n = ZSTD_compress(packed.data(), bound, block->plain.constData(),
+                                       size_t(block->plain.size()), 1);
+        if (ZSTD_isError(n))
+            continue; // kept plain
+        packed.truncate(qsizetype(n));
+        packed.squeeze();
+        block->packed = std::move(packed);
+        block->plain = QByteArray();
+        shared = std::move(block);
+    }
+    m_unpacked.clear();
+}
+
+bool RecordSet::isPacked() const
+{
+    return std::any_of(m_blocks.cbegin(), m_blocks.cend(),
+                       [](const auto& b) { return b->plain.isEmpty() && !b->packed.isEmpty(); });
+}
+
+int RecordSet::blockOf(int row) const
+{
+    const int last = m_lastBlock;
+    if (last < int(m_blocks.size()) && row >= m_blockStart[size_t(last)] &&
+        row < m_blockStart[size_t(last)] + m_blocks[size_t(last)]->rows)
+        return last;
+    const auto it = std::upper_bound(m_blockStart.cbegin(), m_blockStart.cend(), row);
+    m_lastBlock = int(it - m_blockStart.cbegin()) - 1;
+    return m_lastBlock;
+}
+
+const char* RecordSet::blockData(int index) const
+{
+    const Block& block = *m_blocks[size_t(index)];
+    if (!block.plain.isEmpty())
+        return block.plain.constData();
+    for (size_t i = 0; i < m_unpacked.size(); ++i) {
+        if (m_unpacked[i].block == index) {
+            if (i > 0)
+                std::rotate(m_unpacked.begin(), m_unpacked.begin() + qsizetype(i),
+                            m_unpacked.begin() + qsizetype(i) + 1);
+            return m_unpacked.front().data.constData();
+        }
+    }
+    Unpacked u;
+    u.block = index;
+    u.data = QByteArray(qsizetype(block.plainSize), Qt::Uninitialized);
+    const size_t n = ZSTD_decompress(u.data.data(), size_t(block.plainSize),
+                                     block.packed.constData(), size_t(block.packed.size()));
+    Q_ASSERT(!ZSTD_isError(n) && qint64(n) == block.plainSize);
+    Q_UNUSED(n);
+    if (m_unpacked.size() >= kUnpackedBlocks)
+        m_unpacked.pop_back();
+    m_unpacked.insert(m_unpacked.begin(), std::move(u));
+    return m_unpacked.front().data.constData();
+}
+
+// ---- Reading
+
 bool RecordSet::load(Database& db, const QString& sql, const SqlParams& params, QString* error)
 {
+    return loadFirst(db, sql, params, 0, nullptr, error);
+}
+
+bool RecordSet::loadFirst(Database& db, const QString& sql, const SqlParams& params, int maxRows,
+                          bool* more, QString* error)
+{
     clear();
+    if (more)
+        *more = false;
     if (!db.isOpen()) {
         if (error)
             *error = QStringLiteral("数据库未连接");
@@ -103,43 +308,17 @@ bool RecordSet::load(Database& db, const QString& sql, const SqlParams& params, 
     }
     bool unusable = !g_directAllowed || db.handle().driverName() != QLatin1String("QSQLITE") ||
                     !directReadingWorks(db);
-    bool ok = !unusable && loadSqlite(db, sql, params, error, &unusable);
+    bool ok = !unusable && loadSqlite(db, sql, params, maxRows, more, error, &unusable);
     if (unusable)
-        ok = loadGeneric(db, sql, params, error);
+        ok = loadGeneric(db, sql, params, maxRows, more, error);
     if (!ok)
         clear();
     return ok;
 }
 
-// The common case reads straight from SQLite: no QVariant per value, text
-// copied as the UTF-8 the file holds.
-bool RecordSet::loadSqlite(Database& db, const QString& sql, const SqlParams& params,
-                           QString* error, bool* unusable)
+bool RecordSet::bindStatement(sqlite3_stmt* stmt, const SqlParams& params, QString* error)
 {
-    const QVariant handle = db.handle().driver()->handle();
-    sqlite3* h = handle.isValid() && std::strcmp(handle.typeName(), "sqlite3*") == 0
-                     ? *static_cast<sqlite3* const*>(handle.constData())
-                     : nullptr;
-    if (!h) {
-        *unusable = true;
-        return false;
-    }
-    if (db.injected(sql, error))
-        return false;
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK) {
-        if (error)
-            *error = QString::fromUtf8(sqlite3_errmsg(h));
-        sqlite3_finalize(stmt);
-        return false;
-    }
-    struct Finalize
-    {
-        sqlite3_stmt* s;
-        ~Finalize() { sqlite3_finalize(s); }
-    } finalize{stmt};
-
+    sqlite3* h = sqlite3_db_handle(stmt);
     for (const auto& [name, raw] : params) {
         int index = sqlite3_bind_parameter_index(stmt, name.toUtf8().constData());
         // Names are matched without regard to case, as everywhere else.
@@ -190,89 +369,131 @@ bool RecordSet::loadSqlite(Database& db, const QString& sql, const SqlParams& pa
             return false;
         }
     }
+    return true;
+}
 
-    const int columns = sqlite3_column_count(stmt);
-    QList<Field> fields;
-    QList<bool> undeclared;
-    for (int c = 0; c < columns; ++c) {
-        Field f;
-        f.name = QString::fromUtf8(sqlite3_column_name(stmt, c));
-        const char* declared = sqlite3_column_decltype(stmt, c);
-        f.declaredType = QString::fromUtf8(declared ? declared : "");
-        f.kind = kindOfDeclared(declared ? QByteArray(declared) : QByteArray());
-        undeclared << (declared == nullptr);
-        fields << f;
+// The common case reads straight from SQLite: no QVariant per value, text
+// copied as the UTF-8 the file holds.
+bool RecordSet::loadSqlite(Database& db, const QString& sql, const SqlParams& params, int maxRows,
+                           bool* more, QString* error, bool* unusable)
+{
+    const QVariant handle = db.handle().driver()->handle();
+    sqlite3* h = handle.isValid() && std::strcmp(handle.typeName(), "sqlite3*") == 0
+                     ? *static_cast<sqlite3* const*>(handle.constData())
+                     : nullptr;
+    if (!h) {
+        *unusable = true;
+        return false;
     }
-    setFields(fields);
+    if (db.injected(sql, error))
+        return false;
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    struct Finalize
+    {
+        sqlite3_stmt* s;
+        ~Finalize() { sqlite3_finalize(s); }
+    } finalize{stmt};
+    if (!bindStatement(stmt, params, error))
+        return false;
 
+    beginStatement(stmt);
     int rc;
-    bool first = true;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (first) {
-            // A computed column (a sum, a count) takes the kind of its first value.
-            for (int c = 0; c < columns; ++c) {
-                if (!undeclared.at(c))
-                    continue;
-                const int t = sqlite3_column_type(stmt, c);
-                m_fields[c].kind = (t == SQLITE_INTEGER || t == SQLITE_FLOAT) ? Kind::Real
-                                   : t == SQLITE_BLOB                         ? Kind::Blob
-                                                                              : Kind::Text;
-            }
-            first = false;
+        if (maxRows > 0 && m_rows == maxRows) {
+            if (more)
+                *more = true;
+            rc = SQLITE_DONE;
+            break;
         }
-        for (int c = 0; c < columns; ++c) {
-            Column& col = m_columns[c];
-            const bool null = sqlite3_column_type(stmt, c) == SQLITE_NULL;
-            col.nulls.push_back(null);
-            switch (m_fields.at(c).kind) {
-            case Kind::Integer:
-                col.ints.push_back(null ? 0 : sqlite3_column_int64(stmt, c));
-                break;
-            case Kind::Real:
-                col.reals.push_back(null ? 0.0 : sqlite3_column_double(stmt, c));
-                break;
-            case Kind::Text: {
-                const unsigned char* s = null ? nullptr : sqlite3_column_text(stmt, c);
-                const int n = null ? 0 : sqlite3_column_bytes(stmt, c);
-                col.arena.append(reinterpret_cast<const char*>(s), n);
-                col.offsets.push_back(col.arena.size());
-                break;
-            }
-            case Kind::Blob: {
-                const void* b = null ? nullptr : sqlite3_column_blob(stmt, c);
-                const int n = null ? 0 : sqlite3_column_bytes(stmt, c);
-                col.arena.append(static_cast<const char*>(b), n);
-                col.offsets.push_back(col.arena.size());
-                break;
-            }
-            }
-        }
-        ++m_rows;
+        appendStatementRow(stmt);
     }
     if (rc != SQLITE_DONE) {
         if (error)
             *error = QString::fromUtf8(sqlite3_errmsg(h));
         return false;
     }
-    m_loadedRows = m_rows;
-    squeeze();
+    finishRows();
     return true;
 }
 
-void RecordSet::squeeze()
+void RecordSet::beginStatement(sqlite3_stmt* stmt)
 {
-    // The blocks grew by doubling while the rows came in.
-    for (Column& c : m_columns) {
-        c.ints.shrink_to_fit();
-        c.reals.shrink_to_fit();
-        c.arena.squeeze();
-        c.offsets.shrink_to_fit();
-        c.nulls.shrink_to_fit();
+    const int columns = sqlite3_column_count(stmt);
+    QList<Field> fields;
+    m_undeclared.clear();
+    for (int c = 0; c < columns; ++c) {
+        Field f;
+        f.name = QString::fromUtf8(sqlite3_column_name(stmt, c));
+        const char* declared = sqlite3_column_decltype(stmt, c);
+        f.declaredType = QString::fromUtf8(declared ? declared : "");
+        f.kind = kindOfDeclared(declared ? QByteArray(declared) : QByteArray());
+        m_undeclared << (declared == nullptr);
+        fields << f;
     }
+    setFields(fields);
+    m_pendingKinds = true;
 }
 
-bool RecordSet::loadGeneric(Database& db, const QString& sql, const SqlParams& params,
-                            QString* error)
+void RecordSet::appendStatementRow(sqlite3_stmt* stmt)
+{
+    const int columns = int(m_fields.size());
+    if (m_pendingKinds) {
+        // A computed column (a sum, a count) takes the kind of its first value.
+        for (int c = 0; c < columns; ++c) {
+            if (!m_undeclared.at(c))
+                continue;
+            const int t = sqlite3_column_type(stmt, c);
+            m_fields[c].kind = (t == SQLITE_INTEGER || t == SQLITE_FLOAT) ? Kind::Real
+                               : t == SQLITE_BLOB                         ? Kind::Blob
+                                                                          : Kind::Text;
+        }
+        m_pendingKinds = false;
+    }
+    Builder& b = *m_builder;
+    for (int c = 0; c < columns; ++c) {
+        Builder::Column& col = b.columns[size_t(c)];
+        const bool null = sqlite3_column_type(stmt, c) == SQLITE_NULL;
+        col.nulls.push_back(null);
+        switch (m_fields.at(c).kind) {
+        case Kind::Integer:
+            col.ints.push_back(null ? 0 : sqlite3_column_int64(stmt, c));
+            break;
+        case Kind::Real:
+            col.reals.push_back(null ? 0.0 : sqlite3_column_double(stmt, c));
+            break;
+        case Kind::Text: {
+            const unsigned char* s = null ? nullptr : sqlite3_column_text(stmt, c);
+            const int n = null ? 0 : sqlite3_column_bytes(stmt, c);
+            col.bytes.append(reinterpret_cast<const char*>(s), n);
+            col.ends.push_back(quint32(col.bytes.size()));
+            b.bytes += n;
+            break;
+        }
+        case Kind::Blob: {
+            const void* v = null ? nullptr : sqlite3_column_blob(stmt, c);
+            const int n = null ? 0 : sqlite3_column_bytes(stmt, c);
+            col.bytes.append(static_cast<const char*>(v), n);
+            col.ends.push_back(quint32(col.bytes.size()));
+            b.bytes += n;
+            break;
+        }
+        }
+    }
+    ++b.rows;
+    ++m_rows;
+    if (b.rows == kBlockRows || b.bytes >= kBlockBytes)
+        sealBuilder();
+}
+
+bool RecordSet::loadGeneric(Database& db, const QString& sql, const SqlParams& params, int maxRows,
+                            bool* more, QString* error)
 {
     // Bound under the statement's own spelling of each name: Qt matches
     // names exactly, the program without regard to case.
@@ -317,17 +538,25 @@ bool RecordSet::loadGeneric(Database& db, const QString& sql, const SqlParams& p
     }
     setFields(fields);
     while (q.next()) {
+        if (maxRows > 0 && m_rows == maxRows) {
+            if (more)
+                *more = true;
+            break;
+        }
         for (int c = 0; c < fields.size(); ++c)
             appendValue(c, q.value(c));
+        ++m_builder->rows;
         ++m_rows;
+        if (m_builder->rows == kBlockRows || m_builder->bytes >= kBlockBytes)
+            sealBuilder();
     }
-    m_loadedRows = m_rows;
+    finishRows();
     return true;
 }
 
 void RecordSet::appendValue(int field, const QVariant& v)
 {
-    Column& col = m_columns[field];
+    Builder::Column& col = m_builder->columns[size_t(field)];
     const bool null = v.isNull();
     col.nulls.push_back(null);
     switch (m_fields.at(field).kind) {
@@ -337,16 +566,91 @@ void RecordSet::appendValue(int field, const QVariant& v)
     case Kind::Real:
         col.reals.push_back(null ? 0.0 : v.toDouble());
         break;
-    case Kind::Text:
-        col.arena.append(null ? QByteArray() : v.toString().toUtf8());
-        col.offsets.push_back(col.arena.size());
-        break;
-    case Kind::Blob:
-        col.arena.append(null ? QByteArray() : v.toByteArray());
-        col.offsets.push_back(col.arena.size());
+    case Kind::Text: {
+        const QByteArray bytes = null ? QByteArray() : v.toString().toUtf8();
+        col.bytes.append(bytes);
+        col.ends.push_back(quint32(col.bytes.size()));
+        m_builder->bytes += bytes.size();
         break;
     }
+    case Kind::Blob: {
+        const QByteArray bytes = null ? QByteArray() : v.toByteArray();
+        col.bytes.append(bytes);
+        col.ends.push_back(quint32(col.bytes.size()));
+        m_builder->bytes += bytes.size();
+        break;
+    }
+    }
 }
+
+void RecordSet::appendRows(RecordSet&& more)
+{
+    Q_ASSERT(m_rows == m_loadedRows && more.m_fields.size() == m_fields.size());
+    more.sealBuilder();
+    if (m_fields.isEmpty())
+        m_fields = more.m_fields;
+    for (size_t i = 0; i < more.m_blocks.size(); ++i) {
+        m_blockStart.push_back(m_rows + more.m_blockStart[i]);
+        m_blocks.push_back(std::move(more.m_blocks[i]));
+    }
+    m_rows += more.m_rows;
+    m_loadedRows = m_rows;
+    more.clear();
+}
+
+RecordSet RecordSet::takeBlocks()
+{
+    RecordSet out;
+    out.m_fields = m_fields;
+    out.m_blocks = std::move(m_blocks);
+    int rows = 0;
+    for (const auto& b : out.m_blocks) {
+        out.m_blockStart.push_back(rows);
+        rows += b->rows;
+    }
+    out.m_rows = out.m_loadedRows = rows;
+    m_blocks.clear();
+    m_blockStart.clear();
+    m_unpacked.clear();
+    m_lastBlock = 0;
+    m_rows -= rows;
+    m_loadedRows = qMax(0, m_loadedRows - rows);
+    return out;
+}
+
+quint64 RecordSet::contentHash(int rows) const
+{
+    // FNV-1a over each value as stored.
+    quint64 h = 1469598103934665603ull;
+    const auto feed = [&h](const void* data, size_t n) {
+        const auto* p = static_cast<const quint8*>(data);
+        for (size_t i = 0; i < n; ++i) {
+            h ^= p[i];
+            h *= 1099511628211ull;
+        }
+    };
+    rows = qMin(rows, m_loadedRows);
+    for (int r = 0; r < rows; ++r) {
+        for (int f = 0; f < fieldCount(); ++f) {
+            const quint8 null = storedNull(r, f) ? 1 : 0;
+            feed(&null, 1);
+            if (null)
+                continue;
+            const QVariant v = storedValue(r, f);
+            const QByteArray bytes =
+                m_fields.at(f).kind == Kind::Text ? v.toString().toUtf8()
+                : m_fields.at(f).kind == Kind::Blob
+                    ? v.toByteArray()
+                    : QByteArray::number(m_fields.at(f).kind == Kind::Real ? v.toDouble()
+                                                                           : double(v.toLongLong()),
+                                         'g', 17);
+            feed(bytes.constData(), size_t(bytes.size()));
+        }
+    }
+    return h;
+}
+
+// ---- Values
 
 QVariant RecordSet::edited(int row, int field, bool* found) const
 {
@@ -360,21 +664,37 @@ QVariant RecordSet::edited(int row, int field, bool* found) const
     return it != m_edits.constEnd() ? it.value() : QVariant();
 }
 
+bool RecordSet::storedNull(int row, int field) const
+{
+    const int b = blockOf(row);
+    const int r = row - m_blockStart[size_t(b)];
+    const char* p = blockData(b) + m_blocks[size_t(b)]->columnStart[size_t(field)];
+    return (quint8(p[r / 8]) >> (r % 8)) & 1u;
+}
+
 QVariant RecordSet::storedValue(int row, int field) const
 {
-    const Column& col = m_columns.at(field);
-    if (col.nulls[row])
+    const int b = blockOf(row);
+    const Block& block = *m_blocks[size_t(b)];
+    const int r = row - m_blockStart[size_t(b)];
+    const char* p = blockData(b) + block.columnStart[size_t(field)];
+    if ((quint8(p[r / 8]) >> (r % 8)) & 1u)
         return {};
+    p += align8(size_t(block.rows + 7) / 8);
     switch (m_fields.at(field).kind) {
     case Kind::Integer:
-        return QVariant(col.ints[row]);
+        return QVariant(readAt<qint64>(p, size_t(r)));
     case Kind::Real:
-        return QVariant(col.reals[row]);
+        return QVariant(readAt<double>(p, size_t(r)));
     case Kind::Text:
-        return QString::fromUtf8(col.arena.constData() + col.offsets[row],
-                                 col.offsets[row + 1] - col.offsets[row]);
-    case Kind::Blob:
-        return col.arena.mid(col.offsets[row], col.offsets[row + 1] - col.offsets[row]);
+    case Kind::Blob: {
+        const quint32 begin = r == 0 ? 0 : readAt<quint32>(p, size_t(r - 1));
+        const quint32 end = readAt<quint32>(p, size_t(r));
+        const char* bytes = p + size_t(block.rows) * 4 + begin;
+        if (m_fields.at(field).kind == Kind::Text)
+            return QString::fromUtf8(bytes, qsizetype(end - begin));
+        return QByteArray(bytes, qsizetype(end - begin));
+    }
     }
     return {};
 }
@@ -385,7 +705,7 @@ bool RecordSet::isNull(int row, int field) const
     const QVariant e = edited(row, field, &found);
     if (found)
         return e.isNull();
-    return m_columns.at(field).nulls[row];
+    return storedNull(row, field);
 }
 
 QVariant RecordSet::value(int row, int field) const
@@ -411,57 +731,96 @@ double RecordSet::number(int row, int field) const
 {
     if (row < 0 || row >= m_rows || field < 0 || field >= fieldCount())
         return 0.0;
-    bool found = false;
-    const QVariant e = edited(row, field, &found);
-    if (found)
-        return e.toDouble();
-    const Column& col = m_columns.at(field);
-    switch (m_fields.at(field).kind) {
-    case Kind::Integer:
-        return double(col.ints[row]);
-    case Kind::Real:
-        return col.reals[row];
-    default:
-        return storedValue(row, field).toDouble();
-    }
+    return value(row, field).toDouble();
 }
 
 qint64 RecordSet::integer(int row, int field) const
 {
-    if (row >= 0 && row < m_loadedRows && field >= 0 && field < fieldCount() &&
-        m_fields.at(field).kind == Kind::Integer && m_edits.isEmpty())
-        return m_columns.at(field).ints[row];
     return value(row, field).toLongLong();
 }
 
 int RecordSet::compare(int a, int b, int field) const
 {
-    const bool fast = m_edits.isEmpty() && a < m_loadedRows && b < m_loadedRows;
-    if (!fast) {
-        const QVariant va = value(a, field), vb = value(b, field);
-        if (va.isNull() || vb.isNull())
-            return int(vb.isNull()) - int(va.isNull()) == 0 ? 0 : (va.isNull() ? -1 : 1);
-        if (m_fields.at(field).kind == Kind::Text)
-            return va.toString().compare(vb.toString());
+    const QVariant va = value(a, field), vb = value(b, field);
+    if (va.isNull() || vb.isNull())
+        return va.isNull() == vb.isNull() ? 0 : (va.isNull() ? -1 : 1);
+    switch (m_fields.at(field).kind) {
+    case Kind::Text: {
+        // UTF-8 byte order is code point order.
+        const QByteArray x = va.toString().toUtf8(), y = vb.toString().toUtf8();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    case Kind::Blob: {
+        const QByteArray x = va.toByteArray(), y = vb.toByteArray();
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    default: {
         const double x = va.toDouble(), y = vb.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    const Column& col = m_columns.at(field);
-    const bool na = col.nulls[a], nb = col.nulls[b];
+    }
+}
+
+RecordSet::SortKey RecordSet::sortKey(int field) const
+{
+    SortKey k;
+    k.kind = m_fields.at(field).kind;
+    const size_t n = size_t(m_rows);
+    k.nulls.resize(n);
+    switch (k.kind) {
+    case Kind::Integer:
+        k.ints.resize(n);
+        break;
+    case Kind::Real:
+        k.reals.resize(n);
+        break;
+    default:
+        k.offsets.reserve(n + 1);
+        k.offsets.push_back(0);
+        break;
+    }
+    for (int r = 0; r < m_rows; ++r) {
+        const QVariant v = value(r, field);
+        k.nulls[size_t(r)] = v.isNull();
+        switch (k.kind) {
+        case Kind::Integer:
+            // An edited value may be a number of any kind.
+            k.ints[size_t(r)] = v.toLongLong();
+            break;
+        case Kind::Real:
+            k.reals[size_t(r)] = v.toDouble();
+            break;
+        case Kind::Text:
+            k.text.append(v.toString().toUtf8());
+            k.offsets.push_back(k.text.size());
+            break;
+        case Kind::Blob:
+            k.text.append(v.toByteArray());
+            k.offsets.push_back(k.text.size());
+            break;
+        }
+    }
+    return k;
+}
+
+int RecordSet::SortKey::compare(int a, int b) const
+{
+    const bool na = nulls[size_t(a)], nb = nulls[size_t(b)];
     if (na || nb)
         return na == nb ? 0 : (na ? -1 : 1);
-    switch (m_fields.at(field).kind) {
+    switch (kind) {
     case Kind::Integer:
-        return col.ints[a] < col.ints[b] ? -1 : (col.ints[a] > col.ints[b] ? 1 : 0);
+        return ints[size_t(a)] < ints[size_t(b)] ? -1 : (ints[size_t(a)] > ints[size_t(b)] ? 1 : 0);
     case Kind::Real:
-        return col.reals[a] < col.reals[b] ? -1 : (col.reals[a] > col.reals[b] ? 1 : 0);
+        return reals[size_t(a)] < reals[size_t(b)] ? -1
+                                                   : (reals[size_t(a)] > reals[size_t(b)] ? 1 : 0);
     case Kind::Text:
     case Kind::Blob: {
         // UTF-8 byte order is code point order.
-        const TextOffset la = col.offsets[a + 1] - col.offsets[a];
-        const TextOffset lb = col.offsets[b + 1] - col.offsets[b];
-        const int r = std::memcmp(col.arena.constData() + col.offsets[a],
-                                  col.arena.constData() + col.offsets[b], size_t(std::min(la, lb)));
+        const qint64 la = offsets[size_t(a) + 1] - offsets[size_t(a)];
+        const qint64 lb = offsets[size_t(b) + 1] - offsets[size_t(b)];
+        const int r = std::memcmp(text.constData() + offsets[size_t(a)],
+                                  text.constData() + offsets[size_t(b)], size_t(std::min(la, lb)));
         if (r != 0)
             return r < 0 ? -1 : 1;
         return la < lb ? -1 : (la > lb ? 1 : 0);
@@ -469,6 +828,8 @@ int RecordSet::compare(int a, int b, int field) const
     }
     return 0;
 }
+
+// ---- Edits
 
 void RecordSet::setValue(int row, int field, const QVariant& value)
 {
@@ -491,12 +852,11 @@ void RecordSet::revertEdits()
 qint64 RecordSet::memoryBytes() const
 {
     qint64 bytes = 0;
-    for (const Column& c : m_columns) {
-        bytes += qint64(c.ints.capacity() * sizeof(qint64));
-        bytes += qint64(c.reals.capacity() * sizeof(double));
-        bytes += c.arena.capacity();
-        bytes += qint64(c.offsets.capacity() * sizeof(TextOffset));
-        bytes += qint64(c.nulls.capacity() / 8);
-    }
+    for (const auto& b : m_blocks)
+        bytes += b->plain.capacity() + b->packed.capacity() +
+                 qint64(b->columnStart.capacity() * sizeof(quint32));
+    for (const Unpacked& u : m_unpacked)
+        bytes += u.data.capacity();
+    bytes += qint64(m_blockStart.capacity() * sizeof(int));
     return bytes + qint64(m_edits.size()) * 64;
 }

@@ -6,14 +6,18 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
-// The rows of a query result, held column by column so that a list of
-// 100,000 contracts takes a few hundred bytes a row: numbers in plain
-// arrays, text as UTF-8 in one block per column. Rows are addressed by their
-// position in the result; sorting and hiding are the model's business.
-// Values can be changed and rows added (edits of line grids); such values
-// are kept beside the loaded block.
+struct sqlite3_stmt;
+
+// The rows of a query result, held column by column in blocks of rows so
+// that a list of a million contracts fits in little memory: numbers in plain
+// arrays, text as UTF-8 in one run per column and block. A long set keeps
+// its blocks packed (zstd) and unpacks the few it is asked about; rows are
+// addressed by their position in the result, sorting and hiding are the
+// model's business. Values can be changed and rows added (edits of line
+// grids); such values are kept beside the loaded blocks.
 class RecordSet
 {
 public:
@@ -44,17 +48,31 @@ public:
         }
     };
 
-    RecordSet() = default;
+    // Rows per block; the first block of a list read in the background is
+    // what the window reads itself.
+    static constexpr int kBlockRows = 2048;
+
+    RecordSet();
+    ~RecordSet();
+    RecordSet(RecordSet&&) noexcept;
+    RecordSet& operator=(RecordSet&&) noexcept;
+    RecordSet(const RecordSet&) = delete;
+    RecordSet& operator=(const RecordSet&) = delete;
 
     // Runs the statement and reads every row. False (with the reason) on a
     // failure; the set is then empty.
     bool load(Database& db, const QString& sql, const SqlParams& params = {},
               QString* error = nullptr);
+    // Reads at most `maxRows` rows; `more` tells whether the statement had
+    // further rows.
+    bool loadFirst(Database& db, const QString& sql, const SqlParams& params, int maxRows,
+                   bool* more, QString* error = nullptr);
     void clear();
 
     int rowCount() const { return m_rows; }
     int fieldCount() const { return int(m_fields.size()); }
     const Field& field(int index) const { return m_fields.at(index); }
+    const QList<Field>& fields() const { return m_fields; }
     // Case-insensitive; -1 when the result has no such column.
     int fieldIndex(const QString& name) const;
 
@@ -64,8 +82,26 @@ public:
     double number(int row, int field) const;
     qint64 integer(int row, int field) const;
     // Three-way comparison of two rows on one field (nulls first; text by
-    // code point, like the database's own ordering).
+    // code point, like the database's own ordering). For many comparisons
+    // (sorting) take a SortKey: it unpacks the field once.
     int compare(int rowA, int rowB, int field) const;
+
+    // One field of every row, unpacked, for sorting.
+    class SortKey
+    {
+    public:
+        int compare(int rowA, int rowB) const;
+
+    private:
+        friend class RecordSet;
+        Kind kind = Kind::Text;
+        std::vector<bool> nulls;
+        std::vector<qint64> ints;
+        std::vector<double> reals;
+        QByteArray text;
+        std::vector<qint64> offsets;
+    };
+    SortKey sortKey(int field) const;
 
     void setValue(int row, int field, const QVariant& value);
     // Appends an empty row and returns its index.
@@ -74,11 +110,24 @@ public:
     void revertEdits();
     int loadedRowCount() const { return m_loadedRows; }
 
+    // Appends the rows read by another reader of the same statement (same
+    // fields); only on a set without edits.
+    void appendRows(RecordSet&& more);
+    // Packs every block (a set read in the background is packed in its
+    // thread before it is handed over).
+    void pack();
+    bool isPacked() const;
+
+    // A check sum of the first `rows` rows as stored (to see that a second
+    // reading of a statement starts with the same rows).
+    quint64 contentHash(int rows) const;
+
     // Bytes held for the rows (without the few per-field headers).
     qint64 memoryBytes() const;
 
-    // Positions in a column's block of text: 64 bits, since a long list of
-    // long texts outgrows 4 GB.
+    // Positions in the text of a whole set: 64 bits, since a long list of
+    // long texts outgrows 4 GB. Within one block (closed at 256 MB) 32 bits
+    // suffice.
     using TextOffset = qint64;
 
     // Whether rows may be read straight through the connection's handle:
@@ -89,23 +138,39 @@ public:
                                 const QString& driverSourceId);
     // Tests read through QSqlQuery to compare both ways.
     static void setDirectReadingAllowed(bool allowed);
+    static bool directReadingAllowed();
+
+    // ---- Reading a prepared SQLite statement (also in another thread).
+    // Takes the fields of the statement; the kinds of computed columns are
+    // settled by the first row.
+    void beginStatement(sqlite3_stmt* stmt);
+    // Appends the statement's current row.
+    void appendStatementRow(sqlite3_stmt* stmt);
+    // Closes the rows read so far into blocks (after the last row).
+    void finishRows();
+    // Hands over the whole blocks read so far (the rows of a row still being
+    // filled stay); the set keeps its fields and goes on from there.
+    RecordSet takeBlocks();
+    int blockCount() const { return int(m_blocks.size()); }
+    // Binds named values to a prepared statement (names without regard to
+    // case; a name the statement lacks is an error).
+    static bool bindStatement(sqlite3_stmt* stmt, const SqlParams& params, QString* error);
 
 private:
-    struct Column
-    {
-        std::vector<qint64> ints;
-        std::vector<double> reals;
-        QByteArray arena;                // text/blob bytes of all rows
-        std::vector<TextOffset> offsets; // start of each row's bytes; one more at the end
-        std::vector<bool> nulls;
-    };
-    bool loadSqlite(Database& db, const QString& sql, const SqlParams& params, QString* error,
-                    bool* unusable);
-    bool loadGeneric(Database& db, const QString& sql, const SqlParams& params, QString* error);
+    struct Block;
+    struct Builder;
+    bool loadSqlite(Database& db, const QString& sql, const SqlParams& params, int maxRows,
+                    bool* more, QString* error, bool* unusable);
+    bool loadGeneric(Database& db, const QString& sql, const SqlParams& params, int maxRows,
+                     bool* more, QString* error);
     void setFields(QList<Field> fields);
-    void squeeze();
+    void sealBuilder();
     void appendValue(int field, const QVariant& v);
+    // The block holding a row and the row's place in it.
+    int blockOf(int row) const;
+    const char* blockData(int block) const;
     QVariant storedValue(int row, int field) const;
+    bool storedNull(int row, int field) const;
     QVariant edited(int row, int field, bool* found) const;
     static quint64 key(int row, int field)
     {
@@ -113,8 +178,20 @@ private:
     }
 
     QList<Field> m_fields;
-    std::vector<Column> m_columns;
+    std::vector<std::shared_ptr<const Block>> m_blocks;
+    std::vector<int> m_blockStart; // first row of each block
+    std::unique_ptr<Builder> m_builder;
+    bool m_pendingKinds = false; // computed columns wait for the first row
+    QList<bool> m_undeclared;
     int m_rows = 0;
     int m_loadedRows = 0;
     QHash<quint64, QVariant> m_edits; // changed values and the values of appended rows
+    // Unpacked blocks, most recent first.
+    struct Unpacked
+    {
+        int block = -1;
+        QByteArray data;
+    };
+    mutable std::vector<Unpacked> m_unpacked;
+    mutable int m_lastBlock = 0;
 };

@@ -225,11 +225,25 @@ bool upgradeTo3(Database& db, QString* error)
         error);
 }
 
+// Version 4: indexes in code point order for the columns the contract list
+// is sorted by.
+bool upgradeTo4(Database& db, QString* error)
+{
+    for (const Index& index : sortIndexes()) {
+        if (!db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_%1_%2_order ON %1(%3)")
+                         .arg(index.table, index.column,
+                              db.dialect().codePointOrder(index.column)),
+                     {}, error))
+            return false;
+    }
+    return true;
+}
+
 const QList<std::function<bool(Database&, QString*)>>& upgradeSteps()
 {
     // Step i brings version i to version i + 1.
     static const QList<std::function<bool(Database&, QString*)>> steps{upgradeTo1, upgradeTo2,
-                                                                       upgradeTo3};
+                                                                       upgradeTo3, upgradeTo4};
     return steps;
 }
 

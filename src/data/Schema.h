@@ -42,10 +42,13 @@ struct Index
 };
 
 // The version this program writes into PRAGMA user_version.
-constexpr int kCurrentVersion = 3;
+constexpr int kCurrentVersion = 4;
 
 const QList<Table>& tables();
 const QList<Index>& indexes();
+// Indexes in code point order on the columns a long list is sorted by, so
+// that a sort by a column title shows its first rows at once.
+const QList<Index>& sortIndexes();
 // Case-insensitive look-ups; nullptr / 0 when unknown.
 const Table* findTable(const QString& name);
 const Column* findColumn(const QString& table, const QString& column);

@@ -37,6 +37,11 @@ QString SqlDialect::readWorkTable(const QString& table, const QString& orderColu
     return QStringLiteral("select * from %1 order by %2").arg(workTable(table), orderColumns);
 }
 
+QString SqlDialect::codePointOrder(const QString& column) const
+{
+    return column;
+}
+
 QString SqlDialect::escapeLike(const QString& text)
 {
     QString out;
@@ -179,6 +184,11 @@ QString SqliteDialect::readWorkTable(const QString& table, const QString& orderC
     return QStringLiteral("select t.* from (select rowid as r from %1 order by %2) as k "
                           "cross join %1 as t on t.rowid = k.r")
         .arg(t, orderColumns);
+}
+
+QString SqliteDialect::codePointOrder(const QString& column) const
+{
+    return column + QStringLiteral(" COLLATE BINARY");
 }
 
 QString SqliteDialect::copyInto() const

@@ -42,6 +42,9 @@ public:
     // The name that reaches the connection's own work table, never a shared
     // table of the same name.
     virtual QString workTable(const QString& table) const = 0;
+    // A column ordered by code point (text as RecordSet compares it), for
+    // ORDER BY and for the indexes that serve it.
+    virtual QString codePointOrder(const QString& column) const;
     // Every row of a work table in the given order ("a,b"). An engine may
     // sort only the keys and fetch the rows after, instead of sorting the
     // whole rows.
@@ -109,6 +112,7 @@ public:
     QString textLength(const QString& expr) const override;
     QString createWorkTable(const QString& table, const QStringList& columns) const override;
     QString workTable(const QString& table) const override;
+    QString codePointOrder(const QString& column) const override;
     QString readWorkTable(const QString& table, const QString& orderColumns) const override;
 
     QString probe() const override;
