@@ -422,7 +422,8 @@ bool ContractCommands::locateContract(qint64 contractId)
 bool ContractCommands::contractReportData(ReportData* data, QString* error)
 {
     const RecordModel& contracts = *m_host.grid->model();
-    if (contracts.rowCount() == 0 || !dmData()) {
+    // The list report prints every contract of the list.
+    if (contracts.rowCount() == 0 || !dmData() || !m_host.grid->readAllRows()) {
         error->clear();
         return false;
     }

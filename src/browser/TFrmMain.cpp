@@ -107,6 +107,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
     m_count = new QLabel(QStringLiteral("合同条数： 0 条  "), listArea);
     m_count->setObjectName(QStringLiteral("lblHTnum"));
     m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(m_grid->model(), &RecordModel::totalRowsChanged, this, [this] { showContractCount(); });
     listLayout->addWidget(m_grid, 1);
     listLayout->addWidget(m_count);
     right->addWidget(listArea);
@@ -399,7 +400,16 @@ void TFrmMain::RefreshContractList()
     if (!m_grid->open(dm->db(), b.sql(), b.params(), &error)) {
         ShowFailure(Messages::openFailed(), error);
     }
-    m_count->setText(QStringLiteral("合同总数： %1 条  ").arg(m_grid->model()->rowCount()));
+    showContractCount();
+}
+
+void TFrmMain::showContractCount()
+{
+    // A long list shows its count as soon as it is counted, before its
+    // last rows are read.
+    const qint64 total = m_grid->model()->totalRows();
+    m_count->setText(total >= 0 ? QStringLiteral("合同总数： %1 条  ").arg(total)
+                                : QStringLiteral("合同总数： %1 条以上  ").arg(m_grid->model()->rowCount()));
 }
 
 void TFrmMain::FillCategoryList(int kind)
@@ -437,7 +447,7 @@ void TFrmMain::onAdvancedToggled(bool down)
         if (!m_grid->open(dmData()->db(), query->sql(), query->params(), &error)) {
             ShowFailure(Messages::openFailed(), error);
         }
-        m_count->setText(QStringLiteral("合同总数： %1 条  ").arg(m_grid->model()->rowCount()));
+        showContractCount();
         return;
     }
     m_advanced->setStyleSheet(QString());

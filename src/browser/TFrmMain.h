@@ -65,6 +65,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showContractCount();
     void buildNavigator();
     void buildSearchBar(QWidget* parent);
     void buildStatusBar();

@@ -1,4 +1,7 @@
 #include "common/DataGrid.h"
+#include "platform/Messages.h"
+
+#include <QProgressDialog>
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -139,6 +142,28 @@ DataGrid::DataGrid(QWidget* parent)
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { emitCurrentIfChanged(); });
     connect(m_view, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { emit rowDoubleClicked(i.row()); });
+
+    // Long lists come in while the window is in use.
+    m_model->setBackgroundReading(true);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first,
+                                                                     int last) {
+        // The record that was current before a refresh arrived later.
+        if (!m_wantedId.isValid() || currentRow() != m_wantedFrom)
+            return;
+        for (int row = first; row <= last; ++row) {
+            if (m_model->value(row, QStringLiteral("F_ID")) == m_wantedId) {
+                m_wantedId = QVariant();
+                setCurrentRow(row);
+                return;
+            }
+        }
+    });
+    connect(m_model, &RecordModel::readingFinished, this, [this](bool ok, const QString& error) {
+        m_wantedId = QVariant();
+        if (!ok)
+            ShowFailure(QStringLiteral("列表没有读完，只显示已读取的 %1 行。").arg(m_model->rowCount()),
+                        error);
+    });
 }
 
 void DataGrid::setColumns(const GridColumns& columns)
@@ -184,34 +209,67 @@ GridColumns DataGrid::columns() const
 
 bool DataGrid::open(Database& db, const QString& sql, const SqlParams& params, QString* error)
 {
-    RecordSet records;
-    const bool ok = records.load(db, sql, params, error);
-    if (!ok) {
-        clearSortMark();
-        m_model->clear();
+    // Stay on the same record when it is still in the list.
+    const QVariant id = currentValue(QStringLiteral("F_ID"));
+    clearSortMark();
+    if (!m_model->open(db, sql, params, error)) {
+        m_wantedId = QVariant();
         m_lastCurrent = -2;
         setCurrentRow(-1);
         emitCurrentIfChanged();
         return false;
     }
-    setRecords(std::move(records));
+    showRecord(id);
     return true;
 }
 
 void DataGrid::setRecords(RecordSet records)
 {
-    // Stay on the same record when it is still in the list.
     const QVariant id = currentValue(QStringLiteral("F_ID"));
     clearSortMark();
     m_model->setRecords(std::move(records));
+    showRecord(id);
+}
+
+bool DataGrid::readAllRows()
+{
+    RecordModel* model = m_model;
+    if (model->isComplete())
+        return true;
+    QProgressDialog progress(QStringLiteral("正在读取列表的全部记录……"), QStringLiteral("取消"), 0,
+                             0, this);
+    progress.setObjectName(QStringLiteral("dlgReadingRows"));
+    progress.setWindowTitle(QStringLiteral("读取记录"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    const bool read = model->readAll([&progress](int rows, qint64 total) {
+        if (total > 0) {
+            progress.setMaximum(int(qMin<qint64>(total, INT_MAX)));
+            progress.setValue(qMin(rows, progress.maximum()));
+        }
+        progress.setLabelText(QStringLiteral("正在读取列表的全部记录：已读 %1 条").arg(rows));
+        return !progress.wasCanceled();
+    });
+    return read && !progress.wasCanceled();
+}
+
+void DataGrid::showRecord(const QVariant& id)
+{
     int row = -1;
+    m_wantedId = QVariant();
     if (m_model->rowCount() > 0) {
         row = id.isValid() ? m_model->findRow(QStringLiteral("F_ID"), id) : -1;
-        if (row < 0)
+        if (row < 0) {
             row = 0;
+            // Still to come: moved there when it arrives, unless the
+            // operator has moved on.
+            if (id.isValid() && !m_model->isComplete())
+                m_wantedId = id;
+        }
     }
     m_lastCurrent = -2;
     setCurrentRow(row);
+    m_wantedFrom = currentRow();
     emitCurrentIfChanged();
 }
 
@@ -287,8 +345,17 @@ void DataGrid::onTitleClicked(int section)
     h->setSortIndicatorShown(true);
     h->setSortIndicator(section, m_sortOrder);
     // Memo columns show the mark but keep the order.
-    if (!m_model->gridColumn(section).fieldName.contains(QLatin1String("mem"), Qt::CaseInsensitive))
-        m_model->sort(section, m_sortOrder);
+    if (!m_model->gridColumn(section).fieldName.contains(QLatin1String("mem"), Qt::CaseInsensitive)) {
+        if (m_model->sortsInEngine()) {
+            // Read again in the new order, on the same record if it comes
+            // among the first rows.
+            const QVariant id = currentValue(QStringLiteral("F_ID"));
+            m_model->sort(section, m_sortOrder);
+            showRecord(id);
+        } else {
+            m_model->sort(section, m_sortOrder);
+        }
+    }
     m_footer->update();
 }
 

@@ -40,6 +40,11 @@ public:
     // keeps its rows when a read fails reads first, then hands them here).
     void setRecords(RecordSet records);
 
+    // Before a job over every row (export, print): waits for the rows of a
+    // long list still being read, with a progress window the operator can
+    // cancel. False when cancelled or when the reading failed.
+    bool readAllRows();
+
     int currentRow() const;
     void setCurrentRow(int row);
     // Model rows of the selected rows, in ascending order.
@@ -72,6 +77,7 @@ private slots:
 
 private:
     void emitCurrentIfChanged();
+    void showRecord(const QVariant& id);
 
     RecordModel* m_model;
     QTableView* m_view;
@@ -81,4 +87,8 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     Qt::SortOrder m_firstSortOrder = Qt::AscendingOrder;
     int m_lastCurrent = -2;
+    // The record to go back to once it is read, and the row the grid was
+    // put on meanwhile.
+    QVariant m_wantedId;
+    int m_wantedFrom = -1;
 };

@@ -42,7 +42,7 @@ public:
 
 bool ExportGridToExcel(DataGrid* grid, const QString& title, bool show)
 {
-    if (!grid)
+    if (!grid || !grid->readAllRows())
         return false;
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())

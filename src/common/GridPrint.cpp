@@ -372,7 +372,7 @@ PrintPreviewRunner printPreviewRunner()
 void PrintGrid(DataGrid* grid, const QString& title, int mode, const QString& footer,
                const QString& header)
 {
-    if (!grid)
+    if (!grid || !grid->readAllRows())
         return;
     // The grid printer lives for the whole run: its fitting mode and paper
     // stay as last chosen.

@@ -302,6 +302,8 @@ void RecordListScreen::runReport(bool design)
     // A preview of an empty list shows nothing.
     if (!design && grid()->model()->rowCount() == 0)
         return;
+    if (!grid()->readAllRows())
+        return;
     ListReportHook::Request r;
     r.templateName = m_def.reportTemplate;
     r.model = grid()->model();

@@ -173,6 +173,8 @@ TfrmCltStatCx::TfrmCltStatCx(QWidget* parent) : QDialog(parent)
     auto* listLayout = new QVBoxLayout(m_listPage);
     listLayout->setContentsMargins(0, 0, 0, 0);
     m_grid = new DataGrid(m_listPage);
+    // The pie needs every group at once.
+    m_grid->model()->setBackgroundReading(false);
     m_grid->setObjectName(QStringLiteral("DBGridEh1"));
     GridColumn name = textColumn(QStringLiteral("F_name"), QStringLiteral("行业类别"), 260);
     name.footerType = GridColumn::FooterText;
