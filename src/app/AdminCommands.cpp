@@ -10,6 +10,7 @@
 #include "maintenance/BackupRestore.h"
 #include "maintenance/DemoData.h"
 #include "maintenance/SpreadsheetImport.h"
+#include "platform/AppInfo.h"
 #include "platform/AppPaths.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDocument.h"
@@ -604,8 +605,30 @@ QString helpText()
                     .arg(QString::fromUtf8(c.usage), QString::fromUtf8(c.summary),
                          c.handler == notYet ? QStringLiteral("（尚未提供）") : QString());
     }
-    text += QStringLiteral("\n  --help     显示本说明\n  --verbose  出错时显示详细信息\n");
+    text += QStringLiteral("\n  --help     显示本说明\n  --version  显示版本\n"
+                           "  --verbose  出错时显示详细信息\n");
     return text;
+}
+
+QString versionText()
+{
+    return QStringLiteral("contract-admin ") + AppInfo::versionNumber();
+}
+
+bool createEmptyDatabase(const QString& folder, QString* error)
+{
+    QString messages;
+    QTextStream out(&messages);
+    QTextStream err(&messages);
+    Io io{out, err};
+    io.verbose = true;
+    QString file;
+    const bool ok = createDatabase(io, folder, QStringLiteral("first-start-init"), {}, &file) == 0;
+    if (!ok && error) {
+        err.flush();
+        *error = messages.trimmed();
+    }
+    return ok;
 }
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -621,6 +644,10 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
         name == QLatin1String("help")) {
         out << helpText();
+        return 0;
+    }
+    if (name == QLatin1String("--version")) {
+        out << versionText() << '\n';
         return 0;
     }
     for (const Command& c : kCommands) {

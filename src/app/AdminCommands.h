@@ -12,4 +12,11 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err);
 
 QString helpText();
 
+// "contract-admin 2.30": the answer to --version.
+QString versionText();
+
+// A new empty database in `folder`, as `init` makes it; never over an
+// existing file. The installed program's first start makes the user's own.
+bool createEmptyDatabase(const QString& folder, QString* error);
+
 } // namespace AdminCommands

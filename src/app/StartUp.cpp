@@ -1,13 +1,18 @@
 #include "app/StartUp.h"
 
+#include "app/AdminCommands.h"
 #include "app/SplashWindow.h"
 #include "browser/TFrmMain.h"
 #include "data/TdmData.h"
 #include "operators/LoginDialog.h"
 #include "operators/LoginService.h"
 #include "platform/AppInfo.h"
+#include "platform/AppPaths.h"
+#include "platform/IniFile.h"
+#include "platform/Messages.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -62,6 +67,36 @@ void StartUp::setStatus(const QString& text)
         m_splash->setStatus(text);
 }
 
+void StartUp::prepareUserFiles()
+{
+    QString error;
+    if (!AppPaths::prepareUserFolders(&error)) {
+        closeSplash();
+        ShowFailure(QStringLiteral("无法准备本用户的设置和数据文件夹。"), error);
+        showSplash();
+    }
+}
+
+void StartUp::createFirstDatabase()
+{
+    // An installed program's first start for this user: an empty database of
+    // their own, unless the settings name a (shared) data folder.
+    if (!AppPaths::installedSystemWide() ||
+        !m_dm->settings()
+             .readString(QStringLiteral("config"), QStringLiteral("ds"))
+             .trimmed()
+             .isEmpty() ||
+        QFileInfo::exists(m_dm->databasePath()))
+        return;
+    setStatus(QStringLiteral("正在创建新的数据库 ....."));
+    QString error;
+    if (!AdminCommands::createEmptyDatabase(AppPaths::defaultDataDir(), &error)) {
+        closeSplash();
+        ShowFailure(QStringLiteral("无法创建新的数据库。"), error);
+        showSplash();
+    }
+}
+
 bool StartUp::run()
 {
     // No application display name: the platform would add it to every window
@@ -69,7 +104,9 @@ bool StartUp::run()
     // message boxes' alike.
     showSplash();
 
+    prepareUserFiles();
     m_dm = std::make_unique<TdmData>();
+    createFirstDatabase();
     TdmData::ConnectHooks hooks;
     hooks.status = [this](const QString& text) { setStatus(text); };
     hooks.failed = [this] { closeSplash(); };

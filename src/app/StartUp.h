@@ -43,6 +43,10 @@ private:
     void showSplash();
     void closeSplash();
     void setStatus(const QString& text);
+    // Installed system-wide: the user's folders, and on the first start an
+    // empty database of the user's own.
+    void prepareUserFiles();
+    void createFirstDatabase();
 
     std::unique_ptr<TdmData> m_dm;
     QPointer<SplashWindow> m_splash;

@@ -645,7 +645,7 @@ void ContractCommands::startDesktopProgram(const QStringList& candidates, const 
 
 void ContractCommands::openShippedFile(const QString& name)
 {
-    const QString path = AppPaths::exeDir() + QLatin1Char('/') + name;
+    const QString path = AppPaths::deliveredFile(name);
     if (!QFileInfo::exists(path)) {
         ShowMess(QStringLiteral("找不到文件 %1").arg(path), mkWarning);
         return;

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
+#include "records/ReminderTray.h"
 #include "reference/ReferencePickers.h"
 #include "reference/TDlgGoodXz.h"
 #include "reports/ReportServices.h"
@@ -361,8 +362,15 @@ void TFrmMain::PrepareFirstShow()
 
 void TFrmMain::ShowStartUpReminders()
 {
-    if (Session.ShowReminders)
-        m_contractCommands->showReminderBoardAtStart();
+    if (!Session.ShowReminders)
+        return;
+    m_contractCommands->showReminderBoardAtStart();
+    // The tray keeps telling of what falls due while the window is minimised.
+    if (!m_tray) {
+        m_tray =
+            new ReminderTray([this](qint64 id) { m_contractCommands->locateContract(id); }, this);
+        m_tray->start();
+    }
 }
 
 void TFrmMain::reloadTypeTree()

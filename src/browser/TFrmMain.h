@@ -23,6 +23,7 @@ class DetailPages;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class ReminderTray;
 
 // The main window: the type tree and category list on the left, the
 // contract list with its search bar, the detail area under it, the menus,
@@ -40,8 +41,8 @@ public:
     void ApplySession();
     // The first display: caption, settings, tree, categories, list, layouts.
     void PrepareFirstShow();
-    // After the first display: the reminder board, when the workstation
-    // asks for it at every start.
+    // After the first display: the reminder board and the tray's reminders,
+    // when the workstation asks for them at every start.
     void ShowStartUpReminders();
 
     // Runs the list statement of the current filters.
@@ -56,6 +57,7 @@ public:
     ContractCommands* contractCommands() const { return m_contractCommands; }
     DataGrid* contractGrid() const { return m_grid; }
     DetailPages* detailPages() const { return m_details; }
+    ReminderTray* reminderTray() const { return m_tray; }
 
     static QString productTitle();  // "璞朔工程合同管理软件 "
     static QString windowCaption(); // product title and version
@@ -102,6 +104,7 @@ private:
     // Status bar panels
     QLabel* m_panels[5] = {};
     QTimer* m_clock = nullptr;
+    ReminderTray* m_tray = nullptr;
 
     int m_categoryKind = 0;
     bool m_loggedIn = false;

@@ -62,7 +62,7 @@ std::optional<QString> FieldValueDialog::askPictureName(const QString& prompt,
 
 QString FieldValueDialog::imagesFolder()
 {
-    return AppPaths::exeDir() + QStringLiteral("/images");
+    return AppPaths::userDir() + QStringLiteral("/images");
 }
 
 QString FieldValueDialog::value() const

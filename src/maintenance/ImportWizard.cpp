@@ -363,9 +363,9 @@ ImportWizard::ImportWizard(const QString& kind, QWidget* parent)
 
 QString ImportWizard::samplePath() const
 {
-    return AppPaths::exeDir() + QLatin1Char('/') +
-           (m_kind.contains(QLatin1String("contract")) ? QStringLiteral("sample1.xls")
-                                                       : QStringLiteral("sample2.xls"));
+    return AppPaths::deliveredFile(m_kind.contains(QLatin1String("contract"))
+                                       ? QStringLiteral("sample1.xls")
+                                       : QStringLiteral("sample2.xls"));
 }
 
 QStringList ImportWizard::problemTexts() const

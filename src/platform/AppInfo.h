@@ -10,9 +10,14 @@ inline QString applicationTitle()
     return QStringLiteral("璞朔工程合同管理软件(企业版)");
 }
 
+// The version of this build as the project states it (project(VERSION) in
+// the top CMakeLists.txt, the package's version too): "2.30".
+QString versionNumber();
+
+// As the caption and the about box show it: "v2.30".
 inline QString version()
 {
-    return QStringLiteral("v2.30");
+    return QStringLiteral("v") + versionNumber();
 }
 
 } // namespace AppInfo

@@ -110,7 +110,7 @@ bool isValidName(const QString& name)
 
 QString folder()
 {
-    return AppPaths::exeDir() + QStringLiteral("/Qr");
+    return AppPaths::templateDir();
 }
 
 QString operatorPath(const QString& name)

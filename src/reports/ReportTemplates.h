@@ -13,8 +13,8 @@ namespace ReportTemplates {
 // Template names are letters, digits and "_" (they become file names).
 bool isValidName(const QString& name);
 
-QString folder();                          // <exe>/Qr
-QString operatorPath(const QString& name); // <exe>/Qr/<name>.html
+QString folder();                          // AppPaths::templateDir(): <exe>/Qr
+QString operatorPath(const QString& name); // <folder>/<name>.html
 
 // The built-in template; empty when the program has no report of that name.
 QString defaultText(const QString& name);
