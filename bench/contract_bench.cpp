@@ -118,12 +118,13 @@ struct Options
     bool chartOnly = false;
     QString chartPng; // the chart by 乙方单位 saved as a picture
     bool statsOnly = false;
+    bool listsOnly = false;
 };
 
 const char* const kUsage =
     "用法: contract-bench [--contracts N] [--goods N] [--clients N] [--runs R] [--cache 文件夹]\n"
     "                     [--search 文字] [--import-only] [--report-only] [--records-only]\n"
-    "                     [--chart-only] [--chart-png 文件] [--stats-only]\n"
+    "                     [--chart-only] [--chart-png 文件] [--stats-only] [--lists-only]\n"
     "  --contracts N   演示数据库的合同份数 (默认 100000)\n"
     "  --goods N       货品资料条数 (默认 100000)\n"
     "  --clients N     往来单位条数 (默认 50000)\n"
@@ -136,7 +137,8 @@ const char* const kUsage =
     "  --records-only  只测量合同记录列表屏幕 (收付款、值列表、附件)\n"
     "  --chart-only    只测量合同统计分析图表 (按合同类型、乙方单位)\n"
     "  --chart-png 文件  另存按乙方单位统计的图表 (PNG)\n"
-    "  --stats-only    只测量统计屏幕 (四个汇总统计、收付款明细)\n";
+    "  --stats-only    只测量统计屏幕 (四个汇总统计、收付款明细)\n"
+    "  --lists-only    只测量合同列表 (打开、查询、排序、内存、导出、主窗口)\n";
 
 // The statements of the main window's contract list (administrator, no
 // filter, archived contracts excluded), and the same with a name search.
@@ -1456,6 +1458,8 @@ int main(int argc, char* argv[])
             o.chartPng = args.at(++i);
         } else if (a == QLatin1String("--stats-only")) {
             o.statsOnly = true;
+        } else if (a == QLatin1String("--lists-only")) {
+            o.listsOnly = true;
         } else if (a == QLatin1String("--report-only")) {
             o.reportOnly = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -1571,6 +1575,15 @@ int main(int argc, char* argv[])
         listFloor.add(elapsedMs(t));
     }
     RecordModel* model = grid->model();
+    // The first screen is timed; the rest of the list comes in the
+    // background and is waited for here.
+    QElapsedTimer readAllTimer;
+    readAllTimer.start();
+    if (!model->readAll()) {
+        err() << "列表没有读完" << Qt::endl;
+        return 1;
+    }
+    const double readAllMs = elapsedMs(readAllTimer);
     const int rows = model->rowCount();
     if (rows != listFloorRows) {
         err() << "行数不一致: 列表 " << rows << ", SQLite " << listFloorRows << Qt::endl;
@@ -1580,7 +1593,8 @@ int main(int argc, char* argv[])
     out() << "1 list_open (" << rows << " rows, " << model->columnCount()
           << " columns, first screen shown): " << describe(listOpen) << "; floor "
           << describe(listFloor) << "; ratio " << ratioText(listRatio)
-          << " [target <= 2: " << verdict(listRatio <= 2.0) << "]" << Qt::endl;
+          << " [target <= 0.2: " << verdict(listRatio <= 0.2) << "]; the rest read in "
+          << QString::number(readAllMs, 'f', 0) << " ms more" << Qt::endl;
 
     // The resident set with the open list on screen (measure 6, printed below).
     const qint64 rssKb = statusKb("VmRSS");
@@ -1608,6 +1622,7 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents();
         const QPixmap screen = searched.grid->grab();
         filterOpen.add(elapsedMs(t));
+        searched.grid->model()->readAll();
         filterRows = searched.grid->model()->rowCount();
 
         t.start();
@@ -1625,6 +1640,7 @@ int main(int argc, char* argv[])
           << " rows): " << describe(filterOpen) << "; floor " << describe(filterFloor) << "; ratio "
           << ratioText(filterRatio) << " [target <= 2: " << verdict(filterRatio <= 2.0) << "]"
           << Qt::endl;
+    const bool engineSort = model->sortsInEngine();
 
     // ---- 3. Sorting in place, on the grid on screen: by name from the
     // order of the query, then by date from the name order.
@@ -1634,8 +1650,10 @@ int main(int argc, char* argv[])
         err() << "列布局中没有 F_name" << Qt::endl;
         return 1;
     }
+    const int dateColumn = model->columnOfField(QStringLiteral("F_date"));
     for (int r = 0; r < o.runs; ++r) {
-        model->resetOrder();
+        if (!engineSort)
+            model->resetOrder();
         QCoreApplication::processEvents();
 
         // The view takes the new order inside the call (layoutChanged); its
@@ -1643,14 +1661,21 @@ int main(int argc, char* argv[])
         QElapsedTimer t;
         t.start();
         model->sort(nameColumn, Qt::AscendingOrder);
-        sortName.add(elapsedMs(t));
         QCoreApplication::processEvents();
+        grid->grab();
+        sortName.add(elapsedMs(t));
 
         t.start();
-        model->sortByText(QStringLiteral("F_date ASC"));
-        sortDate.add(elapsedMs(t));
+        if (engineSort)
+            model->sort(dateColumn, Qt::AscendingOrder);
+        else
+            model->sortByText(QStringLiteral("F_date ASC"));
         QCoreApplication::processEvents();
+        grid->grab();
+        sortDate.add(elapsedMs(t));
     }
+    // The list read whole again for the measures over every row.
+    model->readAll();
     out() << "3 sort_text (F_name, " << rows << " rows): " << describe(sortName)
           << " [target <= 500 ms: " << verdict(sortName.median() <= 500.0) << "]" << Qt::endl;
     out() << "3 sort_date (F_date, " << rows << " rows): " << describe(sortDate)
@@ -1684,7 +1709,8 @@ int main(int argc, char* argv[])
         Samples exportMs;
         qint64 size = 0;
         bool exported = true;
-        for (int r = 0; r < o.runs && exported; ++r) {
+        const qint64 rssBeforeExportKb = statusKb("VmRSS");
+        for (int r = 0; r < (o.listsOnly ? 1 : o.runs) && exported; ++r) {
             const QString target = tmp.filePath(QStringLiteral("list-%1.xlsx").arg(r));
             QElapsedTimer t;
             t.start();
@@ -1697,9 +1723,15 @@ int main(int argc, char* argv[])
             size = QFileInfo(target).size();
             QFile::remove(target);
         }
+        // The export reads the rows held, a block at a time: the peak
+        // stays near what the open list takes.
+        const qint64 rssExportKb = statusKb("VmHWM");
         if (exported)
             out() << "5 export (" << rows << " rows, " << size / 1024
-                  << " KB .xlsx): " << describe(exportMs) << Qt::endl;
+                  << " KB .xlsx): " << describe(exportMs) << "; VmRSS "
+                  << QString::number(rssBeforeExportKb / 1024.0, 'f', 1) << " MB before, "
+                  << QString::number(rssExportKb / 1024.0, 'f', 1) << " MB peak (VmHWM)"
+                  << Qt::endl;
         else
             out() << "5 export: failed" << Qt::endl;
     }
@@ -1720,6 +1752,7 @@ int main(int argc, char* argv[])
 
     // ---- 7. The main window on this database: first display, then each
     // filter as the operator sets it.
+    double firstDisplayMs = 0, worstFilterMs = 0;
     {
         QTemporaryDir exe;
         AppPaths::setExeDirForTesting(exe.path());
@@ -1775,7 +1808,16 @@ int main(int argc, char* argv[])
                     window.findChild<QCheckBox*>(QStringLiteral("chkArchived"))->click();
                 });
             }
-            out() << "7 main window first display: " << describe(firstShow) << Qt::endl;
+            firstDisplayMs = firstShow.median();
+            worstFilterMs = 0;
+            for (const Samples& s : filters)
+                worstFilterMs = qMax(worstFilterMs, s.median());
+            const double floorMs = listFloor.median();
+            out() << "7 main window first display: " << describe(firstShow) << " = "
+                  << ratioText(firstDisplayMs / floorMs) << " x the floor of stepping all rows ("
+                  << QString::number(floorMs, 'f', 0) << " ms) [target <= 500 ms and <= 0.2: "
+                  << verdict(firstDisplayMs <= 500.0 && firstDisplayMs <= 0.2 * floorMs) << "]"
+                  << Qt::endl;
             for (auto it = filters.cbegin(); it != filters.cend(); ++it)
                 out() << "7 main window filter, " << it.key() << ": " << describe(it.value())
                       << Qt::endl;
@@ -1783,6 +1825,17 @@ int main(int argc, char* argv[])
             out() << "7 main window: " << dmError << Qt::endl;
         }
         AppPaths::setExeDirForTesting(QString());
+    }
+
+    if (o.listsOnly) {
+        out() << "bench: list_open_ratio=" << ratioText(listRatio)
+              << " filter_ratio=" << ratioText(filterRatio)
+              << " first_display_ms=" << QString::number(firstDisplayMs, 'f', 0)
+              << " worst_filter_ms=" << QString::number(worstFilterMs, 'f', 0)
+              << " sort_ms=" << QString::number(sortName.median(), 'f', 0)
+              << (o.contracts >= 1000000 ? " rss_mb_1m=" : " rss_mb=")
+              << QString::number(rssMb, 'f', 1) << Qt::endl;
+        return 0;
     }
 
     // ---- 8. The reference and shipment screens against their floors: each
@@ -1806,6 +1859,8 @@ int main(int argc, char* argv[])
     out() << "bench: list_open_ratio=" << ratioText(listRatio)
           << " filter_ratio=" << ratioText(filterRatio)
           << " rss_mb=" << QString::number(rssMb, 'f', 1)
+          << " first_display_ms=" << QString::number(firstDisplayMs, 'f', 0)
+          << (o.contracts >= 1000000 ? " rss_mb_1m=" + QString::number(rssMb, 'f', 1) : QString())
           << " client_list_ratio=" << ratioText(reference.clientList)
           << " client_pick_ratio=" << ratioText(reference.clientPick)
           << " goods_filter_ratio=" << ratioText(reference.goodsFilter)

@@ -416,8 +416,9 @@ void TFrmMain::showContractCount()
     // A long list shows its count as soon as it is counted, before its
     // last rows are read.
     const qint64 total = m_grid->model()->totalRows();
-    m_count->setText(total >= 0 ? QStringLiteral("合同总数： %1 条  ").arg(total)
-                                : QStringLiteral("合同总数： %1 条以上  ").arg(m_grid->model()->rowCount()));
+    m_count->setText(
+        total >= 0 ? QStringLiteral("合同总数： %1 条  ").arg(total)
+                   : QStringLiteral("合同总数： %1 条以上  ").arg(m_grid->model()->rowCount()));
 }
 
 void TFrmMain::FillCategoryList(int kind)

@@ -145,24 +145,25 @@ DataGrid::DataGrid(QWidget* parent)
 
     // Long lists come in while the window is in use.
     m_model->setBackgroundReading(true);
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first,
-                                                                     int last) {
-        // The record that was current before a refresh arrived later.
-        if (!m_wantedId.isValid() || currentRow() != m_wantedFrom)
-            return;
-        for (int row = first; row <= last; ++row) {
-            if (m_model->value(row, QStringLiteral("F_ID")) == m_wantedId) {
-                m_wantedId = QVariant();
-                setCurrentRow(row);
-                return;
-            }
-        }
-    });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                // The record that was current before a refresh arrived later.
+                if (!m_wantedId.isValid() || currentRow() != m_wantedFrom)
+                    return;
+                for (int row = first; row <= last; ++row) {
+                    if (m_model->value(row, QStringLiteral("F_ID")) == m_wantedId) {
+                        m_wantedId = QVariant();
+                        setCurrentRow(row);
+                        return;
+                    }
+                }
+            });
     connect(m_model, &RecordModel::readingFinished, this, [this](bool ok, const QString& error) {
         m_wantedId = QVariant();
         if (!ok)
-            ShowFailure(QStringLiteral("列表没有读完，只显示已读取的 %1 行。").arg(m_model->rowCount()),
-                        error);
+            ShowFailure(
+                QStringLiteral("列表没有读完，只显示已读取的 %1 行。").arg(m_model->rowCount()),
+                error);
     });
 }
 
@@ -345,7 +346,8 @@ void DataGrid::onTitleClicked(int section)
     h->setSortIndicatorShown(true);
     h->setSortIndicator(section, m_sortOrder);
     // Memo columns show the mark but keep the order.
-    if (!m_model->gridColumn(section).fieldName.contains(QLatin1String("mem"), Qt::CaseInsensitive)) {
+    if (!m_model->gridColumn(section).fieldName.contains(QLatin1String("mem"),
+                                                         Qt::CaseInsensitive)) {
         if (m_model->sortsInEngine()) {
             // Read again in the new order, on the same record if it comes
             // among the first rows.

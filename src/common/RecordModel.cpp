@@ -82,8 +82,7 @@ bool RecordModel::open(Database& db, const QString& sql, const SqlParams& params
     const bool background = canReadInBackground(db, sql);
     RecordSet records;
     bool more = false;
-    if (!records.loadFirst(db, sql, params, background ? RecordSet::kBlockRows : 0, &more,
-                           error)) {
+    if (!records.loadFirst(db, sql, params, background ? RecordSet::kBlockRows : 0, &more, error)) {
         clear();
         return false;
     }

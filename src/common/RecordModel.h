@@ -173,7 +173,7 @@ private:
     QPointer<RowReader> m_reader; // a child: it goes with the model
     bool m_readOk = true;
     QString m_readError;
-    qint64 m_counted = -1;           // from the count statement
+    qint64 m_counted = -1;            // from the count statement
     QHash<int, double> m_countedSums; // column -> sum from the same statement
 
     bool m_editable = false;

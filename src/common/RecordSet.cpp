@@ -87,8 +87,7 @@ size_t align8(size_t n)
     return (n + 7) & ~size_t(7);
 }
 
-template <typename T>
-T readAt(const char* p, size_t index)
+template <typename T> T readAt(const char* p, size_t index)
 {
     T v;
     std::memcpy(&v, p + index * sizeof(T), sizeof(T));
@@ -204,7 +203,8 @@ void RecordSet::sealBuilder()
         case Kind::Blob:
             std::memcpy(p, col.ends.data(), size_t(b.rows) * 4);
             if (!col.bytes.isEmpty())
-                std::memcpy(p + size_t(b.rows) * 4, col.bytes.constData(), size_t(col.bytes.size()));
+                std::memcpy(p + size_t(b.rows) * 4, col.bytes.constData(),
+                            size_t(col.bytes.size()));
             break;
         }
     }

@@ -16,8 +16,8 @@ public:
         const QByteArray path = file.toUtf8();
         if (sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {
-            m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
-                           : QStringLiteral("无法打开数据库");
+            m_error =
+                m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("无法打开数据库");
             return;
         }
         // A writer of another workstation holds the file for a moment only.
@@ -88,8 +88,7 @@ QString RowReader::totalsStatement(const QString& sql, const QStringList& sumFie
     for (const QString& f : sumFields)
         columns << (plainName.match(f).hasMatch() ? QStringLiteral("sum(%1)").arg(f)
                                                   : QStringLiteral("0"));
-    return QStringLiteral("select %1 from (%2) as listed")
-        .arg(columns.join(QLatin1Char(',')), sql);
+    return QStringLiteral("select %1 from (%2) as listed").arg(columns.join(QLatin1Char(',')), sql);
 }
 
 void RowReader::readRows()

@@ -231,8 +231,7 @@ bool upgradeTo4(Database& db, QString* error)
 {
     for (const Index& index : sortIndexes()) {
         if (!db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_%1_%2_order ON %1(%3)")
-                         .arg(index.table, index.column,
-                              db.dialect().codePointOrder(index.column)),
+                         .arg(index.table, index.column, db.dialect().codePointOrder(index.column)),
                      {}, error))
             return false;
     }

@@ -213,9 +213,9 @@ const QList<Index>& indexes()
 const QList<Index>& sortIndexes()
 {
     static const QList<Index> all{
-        {"Contract", "F_code"},     {"Contract", "F_name"},    {"Contract", "F_type"},
-        {"Contract", "F_empname"},  {"Contract", "F_totalPrice"}, {"Contract", "F_client1"},
-        {"Contract", "F_client2"},  {"Contract", "F_endDate"},
+        {"Contract", "F_code"},    {"Contract", "F_name"},       {"Contract", "F_type"},
+        {"Contract", "F_empname"}, {"Contract", "F_totalPrice"}, {"Contract", "F_client1"},
+        {"Contract", "F_client2"}, {"Contract", "F_endDate"},
     };
     return all;
 }
