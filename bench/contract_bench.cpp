@@ -1753,6 +1753,8 @@ int main(int argc, char* argv[])
     // ---- 7. The main window on this database: first display, then each
     // filter as the operator sets it.
     double firstDisplayMs = 0, worstFilterMs = 0;
+    int allRows = 0;
+    qint64 allRssKb = 0;
     {
         QTemporaryDir exe;
         AppPaths::setExeDirForTesting(exe.path());
@@ -1807,6 +1809,16 @@ int main(int argc, char* argv[])
                 timed(QStringLiteral("archived too"), [&] {
                     window.findChild<QCheckBox*>(QStringLiteral("chkArchived"))->click();
                 });
+                if (run == o.runs - 1) {
+                    // Every contract, archived ones too, read to the end.
+                    window.findChild<QRadioButton*>(QStringLiteral("rbAll"))->click();
+                    QCoreApplication::processEvents();
+                    if (auto* g = window.contractGrid()) {
+                        g->model()->readAll();
+                        allRows = g->model()->rowCount();
+                        allRssKb = statusKb("VmRSS");
+                    }
+                }
             }
             firstDisplayMs = firstShow.median();
             worstFilterMs = 0;
@@ -1820,7 +1832,12 @@ int main(int argc, char* argv[])
                   << Qt::endl;
             for (auto it = filters.cbegin(); it != filters.cend(); ++it)
                 out() << "7 main window filter, " << it.key() << ": " << describe(it.value())
+                      << " [target <= 500 ms: " << verdict(it.value().median() <= 500.0) << "]"
                       << Qt::endl;
+            out() << "7 memory with every contract listed (" << allRows
+                  << " rows, all read): VmRSS " << QString::number(allRssKb / 1024.0, 'f', 1)
+                  << " MB [target <= 300 MB: " << verdict(allRssKb <= 300 * 1024) << "]"
+                  << Qt::endl;
         } else {
             out() << "7 main window: " << dmError << Qt::endl;
         }
@@ -1834,7 +1851,7 @@ int main(int argc, char* argv[])
               << " worst_filter_ms=" << QString::number(worstFilterMs, 'f', 0)
               << " sort_ms=" << QString::number(sortName.median(), 'f', 0)
               << (o.contracts >= 1000000 ? " rss_mb_1m=" : " rss_mb=")
-              << QString::number(rssMb, 'f', 1) << Qt::endl;
+              << QString::number(qMax(rssMb, allRssKb / 1024.0), 'f', 1) << Qt::endl;
         return 0;
     }
 

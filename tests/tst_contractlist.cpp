@@ -1,5 +1,6 @@
 #include "browser/ContractListQuery.h"
 #include "data/TdmData.h"
+#include "data/TransactionGuard.h"
 #include "operators/LoginService.h"
 #include "platform/PasswordHash.h"
 #include "platform/ScriptedDialogs.h"
@@ -19,6 +20,7 @@ private slots:
     void cleanup();
     void filters_data();
     void filters();
+    void typePlanFollowsTheShare();
     void categoryNames_data();
     void categoryNames();
     void login_data();
@@ -221,7 +223,43 @@ void TstContractList::filters()
     s.DeptList = deptList;
     s.OperName = oper;
     QCOMPARE(codes(filter, s), expected);
+    // Found along the dates instead of through the type index: the same rows.
+    filter.typeAlongDates = !filter.typeAlongDates;
+    QCOMPARE(codes(filter, s), expected);
     QVERIFY(m_ui->messages().isEmpty());
+}
+
+void TstContractList::typePlanFollowsTheShare()
+{
+    // 25,000 contracts under one type: more than can be sorted at once.
+    TransactionGuard tx(m_dm->db());
+    for (int i = 0; i < 25000; ++i)
+        QVERIFY(m_dm->ExecSql("INSERT INTO Contract(F_cltID, F_code, F_type, F_date) "
+                              "VALUES(:l, :c, :t, '2024-01-01')",
+                              {{":l", 100 + i},
+                               {":c", QString("BIG-%1").arg(i)},
+                               {":t", i % 2 ? "\\\\大类\\甲" : "\\\\大类\\乙"}}));
+    QVERIFY(tx.commit());
+    struct Case
+    {
+        const char* type;
+        bool alongDates;
+    };
+    for (const Case& c : {Case{"\\\\大类", true}, Case{"\\\\大类\\甲", false},
+                          Case{"\\\\服务", false}, Case{"", false}}) {
+        ContractFilter f;
+        f.typePath = QString::fromUtf8(c.type);
+        f.typeAlongDates = !c.alongDates;
+        QVERIFY(ContractList::planTypeFilter(m_dm->db(), &f));
+        QCOMPARE(f.typeAlongDates, c.alongDates);
+    }
+    // The plan changes how, not what.
+    ContractFilter f;
+    f.typePath = "\\\\大类";
+    QVERIFY(ContractList::planTypeFilter(m_dm->db(), &f));
+    QCOMPARE(codes(f, SessionData{}).size(), 25000);
+    QVERIFY(
+        ContractList::statement(m_dm->db().dialect(), f, SessionData{}).sql().contains("+F_type"));
 }
 
 void TstContractList::categoryNames_data()

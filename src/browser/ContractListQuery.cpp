@@ -60,7 +60,9 @@ SqlBuilder statement(const SqlDialect& dialect, const ContractFilter& filter,
     }
     // A type includes its sub-types: their name paths begin with its own.
     if (!filter.typePath.isEmpty())
-        b.addLike(dialect, QStringLiteral("AND "), QStringLiteral("F_type"),
+        b.addLike(dialect, QStringLiteral("AND "),
+                  filter.typeAlongDates ? dialect.withoutIndex(QStringLiteral("F_type"))
+                                        : QStringLiteral("F_type"),
                   SqlDialect::escapeLike(filter.typePath) + QLatin1Char('%'));
     if (filter.direction == 1)
         b.add(QStringLiteral("AND F_SFflag = 1 "));
@@ -75,6 +77,32 @@ SqlBuilder statement(const SqlDialect& dialect, const ContractFilter& filter,
               filter.categoryName);
     b.add(QStringLiteral("ORDER BY F_date"));
     return b;
+}
+
+bool planTypeFilter(Database& db, ContractFilter* filter, QString* error)
+{
+    filter->typeAlongDates = false;
+    if (filter->typePath.isEmpty())
+        return true;
+    // Sorting a few thousand rows found through the index is quick; a type
+    // with more than a fiftieth of the contracts comes sooner along the
+    // dates, a screen at a time.
+    SqlBuilder under(QStringLiteral("SELECT count(*) FROM Contract WHERE (1=1) "));
+    under.addLike(db.dialect(), QStringLiteral("AND "), QStringLiteral("F_type"),
+                  SqlDialect::escapeLike(filter->typePath) + QLatin1Char('%'));
+    bool ok = false;
+    const qint64 matching = db.scalar(under.sql(), under.params(), &ok, error).toLongLong();
+    if (!ok)
+        return false;
+    constexpr qint64 kSortedQuickly = 20000;
+    if (matching <= kSortedQuickly)
+        return true;
+    const qint64 all =
+        db.scalar(QStringLiteral("SELECT count(*) FROM Contract"), {}, &ok, error).toLongLong();
+    if (!ok)
+        return false;
+    filter->typeAlongDates = matching * 50 > all;
+    return true;
 }
 
 bool categoryNames(Database& db, int kind, const SessionData& session, QStringList* out,

@@ -20,6 +20,10 @@ struct ContractFilter
     // 3 project) and the chosen name; empty for "全部".
     int categoryKind = 0;
     QString categoryName;
+    // The type holds a large share of the contracts: its rows are found
+    // along the date order (the first screen at once) rather than through
+    // the type index and then sorted (every row before the first).
+    bool typeAlongDates = false;
 };
 
 namespace ContractList {
@@ -34,6 +38,10 @@ QStringList categoryKindCaptions();
 // picked value is bound; a quote or a percent sign is matched as itself.
 SqlBuilder statement(const SqlDialect& dialect, const ContractFilter& filter,
                      const SessionData& session);
+
+// Decides how the type of the filter is best found (typeAlongDates) from
+// the number of contracts under it. False on a database failure.
+bool planTypeFilter(Database& db, ContractFilter* filter, QString* error = nullptr);
 
 // The names offered by a category kind (for a department-restricted
 // operator only his departments). False on a database failure.

@@ -403,8 +403,13 @@ void TFrmMain::RefreshContractList()
     TdmData* dm = dmData();
     if (!dm)
         return;
-    const SqlBuilder b = ContractList::statement(dm->db().dialect(), currentFilter(), Session);
+    ContractFilter filter = currentFilter();
     QString error;
+    if (!ContractList::planTypeFilter(dm->db(), &filter, &error)) {
+        ShowFailure(Messages::openFailed(), error);
+        return;
+    }
+    const SqlBuilder b = ContractList::statement(dm->db().dialect(), filter, Session);
     if (!m_grid->open(dm->db(), b.sql(), b.params(), &error)) {
         ShowFailure(Messages::openFailed(), error);
     }

@@ -13,7 +13,21 @@
 #include <algorithm>
 #include <numeric>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+// The blocks of a long list are made in the reader's thread and freed in
+// this one: the allocator keeps such memory for reuse unless asked to give
+// it back, and the next list read grows the process by as much again.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 const QString kNoDateLimit = StoredDate::iso(StoredDate::kFirstGiven);
 const QString kOpenEndLimit = StoredDate::iso(StoredDate::kLastShownEnd);
 } // namespace
@@ -138,6 +152,7 @@ void RecordModel::startReader(const QString& file)
         m_readOk = ok;
         m_readError = error;
         stopReader();
+        releaseFreedMemory();
         if (ok) {
             // Every row is here: the count and sums of the rows held.
             m_counted = -1;
@@ -220,6 +235,7 @@ void RecordModel::clear()
 
 void RecordModel::replaceRecords(RecordSet records, bool open)
 {
+    const bool wasLong = m_records.rowCount() > 16 * RecordSet::kBlockRows;
     stopReader();
     m_engineSort = false;
     m_counted = -1;
@@ -237,6 +253,8 @@ void RecordModel::replaceRecords(RecordSet records, bool open)
     mapColumns();
     invalidateFooter();
     endResetModel();
+    if (wasLong)
+        releaseFreedMemory();
 }
 
 QVariant RecordModel::value(int row, const QString& field) const

@@ -233,7 +233,7 @@ void RecordSet::pack()
         const size_t bound = ZSTD_compressBound(size_t(block->plain.size()));
         QByteArray packed(qsizetype(bound), Qt::Uninitialized);
         const size_t n = ZSTD_compress(packed.data(), bound, block->plain.constData(),
-                                       size_t(block->plain.size()), 1);
+                                       size_t(block->plain.size()), 3);
         if (ZSTD_isError(n))
             continue; // kept plain
         packed.truncate(qsizetype(n));

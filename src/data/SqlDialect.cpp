@@ -42,6 +42,11 @@ QString SqlDialect::codePointOrder(const QString& column) const
     return column;
 }
 
+QString SqlDialect::withoutIndex(const QString& column) const
+{
+    return column;
+}
+
 QString SqlDialect::escapeLike(const QString& text)
 {
     QString out;
@@ -189,6 +194,12 @@ QString SqliteDialect::readWorkTable(const QString& table, const QString& orderC
 QString SqliteDialect::codePointOrder(const QString& column) const
 {
     return column + QStringLiteral(" COLLATE BINARY");
+}
+
+QString SqliteDialect::withoutIndex(const QString& column) const
+{
+    // A unary plus keeps SQLite's planner off the column's indexes.
+    return QLatin1Char('+') + column;
 }
 
 QString SqliteDialect::copyInto() const

@@ -45,6 +45,9 @@ public:
     // A column ordered by code point (text as RecordSet compares it), for
     // ORDER BY and for the indexes that serve it.
     virtual QString codePointOrder(const QString& column) const;
+    // A column in a condition that no index should serve (the rows are
+    // better found along the order of the list).
+    virtual QString withoutIndex(const QString& column) const;
     // Every row of a work table in the given order ("a,b"). An engine may
     // sort only the keys and fetch the rows after, instead of sorting the
     // whole rows.
@@ -113,6 +116,7 @@ public:
     QString createWorkTable(const QString& table, const QStringList& columns) const override;
     QString workTable(const QString& table) const override;
     QString codePointOrder(const QString& column) const override;
+    QString withoutIndex(const QString& column) const override;
     QString readWorkTable(const QString& table, const QString& orderColumns) const override;
 
     QString probe() const override;
