@@ -60,6 +60,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPdfWriter>
@@ -119,6 +120,8 @@ struct Options
     QString chartPng; // the chart by 乙方单位 saved as a picture
     bool statsOnly = false;
     bool listsOnly = false;
+    QString
+        mainPng; // the main window after login and after a sort: <prefix>-login.png, -sorted.png
 };
 
 const char* const kUsage =
@@ -138,7 +141,8 @@ const char* const kUsage =
     "  --chart-only    只测量合同统计分析图表 (按合同类型、乙方单位)\n"
     "  --chart-png 文件  另存按乙方单位统计的图表 (PNG)\n"
     "  --stats-only    只测量统计屏幕 (四个汇总统计、收付款明细)\n"
-    "  --lists-only    只测量合同列表 (打开、查询、排序、内存、导出、主窗口)\n";
+    "  --lists-only    只测量合同列表 (打开、查询、排序、内存、导出、主窗口)\n"
+    "  --main-png 前缀  保存主窗口登录后与按名称排序后的截图\n";
 
 // The statements of the main window's contract list (administrator, no
 // filter, archived contracts excluded), and the same with a name search.
@@ -1460,6 +1464,8 @@ int main(int argc, char* argv[])
             o.statsOnly = true;
         } else if (a == QLatin1String("--lists-only")) {
             o.listsOnly = true;
+        } else if (a == QLatin1String("--main-png") && i + 1 < args.size()) {
+            o.mainPng = args.at(++i);
         } else if (a == QLatin1String("--report-only")) {
             o.reportOnly = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -1752,6 +1758,9 @@ int main(int argc, char* argv[])
 
     // ---- 7. The main window on this database: first display, then each
     // filter as the operator sets it.
+    // The list of measure 1 goes first: the main window's memory is its own.
+    grid.reset();
+    model = nullptr;
     double firstDisplayMs = 0, worstFilterMs = 0;
     int allRows = 0;
     qint64 allRssKb = 0;
@@ -1775,6 +1784,24 @@ int main(int argc, char* argv[])
                 window.show();
                 QCoreApplication::processEvents();
                 firstShow.add(elapsedMs(t));
+                if (run == 0 && !o.mainPng.isEmpty()) {
+                    DataGrid* g = window.contractGrid();
+                    // Once counted: the count and the sums shown.
+                    const auto counted = [g] {
+                        QElapsedTimer wait;
+                        wait.start();
+                        while (g->model()->totalRows() < 0 && wait.elapsed() < 5000)
+                            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                    };
+                    counted();
+                    window.grab().save(o.mainPng + QStringLiteral("-login.png"));
+                    const int name = g->model()->columnOfField(QStringLiteral("F_name"));
+                    emit g->view()->horizontalHeader()->sectionClicked(name);
+                    counted();
+                    window.grab().save(o.mainPng + QStringLiteral("-sorted.png"));
+                    emit g->view()->horizontalHeader()->sectionClicked(
+                        g->model()->columnOfField(QStringLiteral("F_date")));
+                }
                 const auto timed = [&](const QString& name, const std::function<void()>& step) {
                     QElapsedTimer f;
                     f.start();

@@ -168,10 +168,14 @@ void TstLongLists::countAndSumsComeBeforeTheLastRow()
     double expectedSum = 0;
     for (int i = 1; i <= kRows; ++i)
         expectedSum += i % 4 == 0 ? 0 : i;
+    // Never the sum of the rows that happen to be read.
+    if (m->totalRows() < 0)
+        QCOMPARE(m->footerText(2), QString());
     // Whichever comes first, the count statement's figures are right.
     QTRY_VERIFY(m->totalRows() >= 0);
     QCOMPARE(m->totalRows(), expectedRows);
     QCOMPARE(m->columnSum(2), expectedSum);
+    QVERIFY(!m->footerText(2).isEmpty());
     QVERIFY(m->readAll());
     QCOMPARE(m->rowCount(), int(expectedRows));
     QCOMPARE(m->columnSum(2), expectedSum);

@@ -253,6 +253,7 @@ void RecordModel::replaceRecords(RecordSet records, bool open)
     mapColumns();
     invalidateFooter();
     endResetModel();
+    emit totalRowsChanged();
     if (wasLong)
         releaseFreedMemory();
 }
@@ -361,45 +362,6 @@ void RecordModel::sort(int column, Qt::SortOrder order)
     applySortKeys({{field, order == Qt::AscendingOrder}});
 }
 
-namespace {
-
-// The position of the statement's own top-level ORDER BY (outside
-// brackets, quotes and comments); -1 when it has none.
-qsizetype topLevelOrderBy(const QString& sql)
-{
-    static const QRegularExpression orderBy(QStringLiteral("\\border\\s+by\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    qsizetype found = -1;
-    int depth = 0;
-    QChar quote;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar ch = sql.at(i);
-        if (!quote.isNull()) {
-            if (ch == quote)
-                quote = QChar();
-            continue;
-        }
-        if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
-            quote = ch;
-        } else if (ch == QLatin1Char('(')) {
-            ++depth;
-        } else if (ch == QLatin1Char(')')) {
-            --depth;
-        } else if (ch == QLatin1Char('-') && sql.mid(i, 2) == QLatin1String("--")) {
-            return -1; // comments: leave the statement alone
-        } else if (depth == 0 && (ch == QLatin1Char('o') || ch == QLatin1Char('O'))) {
-            const QRegularExpressionMatch m =
-                orderBy.match(sql, i, QRegularExpression::NormalMatch,
-                              QRegularExpression::AnchorAtOffsetMatchOption);
-            if (m.hasMatch())
-                found = i;
-        }
-    }
-    return found;
-}
-
-} // namespace
-
 bool RecordModel::sortInEngine(int field, bool ascending)
 {
     if (!m_db || !m_db->isOpen())
@@ -409,7 +371,7 @@ bool RecordModel::sortInEngine(int field, bool ascending)
     if (!plainName.match(name).hasMatch())
         return false;
     // The new key first, the statement's own order after it for equal keys.
-    const qsizetype at = topLevelOrderBy(m_sql);
+    const qsizetype at = RowReader::topLevelOrderBy(m_sql);
     const QString base = at < 0 ? m_sql : m_sql.left(at);
     QString rest = at < 0 ? QString() : m_sql.mid(at).trimmed();
     static const QRegularExpression orderByWords(QStringLiteral("^order\\s+by\\s+"),
@@ -520,6 +482,10 @@ QString RecordModel::footerText(int column) const
     case GridColumn::FooterText:
         return c.footerValue;
     case GridColumn::FooterSum:
+        // A list still being read shows no sum until the whole is counted:
+        // never the sum of the rows that happen to be here.
+        if (!isComplete() && !m_countedSums.contains(column))
+            return QString();
         return FormatNumber(columnSum(column), c.displayFormat);
     default:
         return QString();

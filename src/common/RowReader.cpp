@@ -81,6 +81,41 @@ void RowReader::start()
     m_totals = std::thread([this] { readTotals(); });
 }
 
+// The position of the statement's own top-level ORDER BY (outside
+// brackets, quotes and comments); -1 when it has none.
+qsizetype RowReader::topLevelOrderBy(const QString& sql)
+{
+    static const QRegularExpression orderBy(QStringLiteral("\\border\\s+by\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    qsizetype found = -1;
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql.at(i);
+        if (!quote.isNull()) {
+            if (ch == quote)
+                quote = QChar();
+            continue;
+        }
+        if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
+            quote = ch;
+        } else if (ch == QLatin1Char('(')) {
+            ++depth;
+        } else if (ch == QLatin1Char(')')) {
+            --depth;
+        } else if (ch == QLatin1Char('-') && sql.mid(i, 2) == QLatin1String("--")) {
+            return -1; // comments: leave the statement alone
+        } else if (depth == 0 && (ch == QLatin1Char('o') || ch == QLatin1Char('O'))) {
+            const QRegularExpressionMatch m =
+                orderBy.match(sql, i, QRegularExpression::NormalMatch,
+                              QRegularExpression::AnchorAtOffsetMatchOption);
+            if (m.hasMatch())
+                found = i;
+        }
+    }
+    return found;
+}
+
 QString RowReader::totalsStatement(const QString& sql, const QStringList& sumFields)
 {
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -88,7 +123,11 @@ QString RowReader::totalsStatement(const QString& sql, const QStringList& sumFie
     for (const QString& f : sumFields)
         columns << (plainName.match(f).hasMatch() ? QStringLiteral("sum(%1)").arg(f)
                                                   : QStringLiteral("0"));
-    return QStringLiteral("select %1 from (%2) as listed").arg(columns.join(QLatin1Char(',')), sql);
+    // The order of the rows changes neither count nor sums: without it
+    // the engine need not sort them first.
+    const qsizetype order = topLevelOrderBy(sql);
+    return QStringLiteral("select %1 from (%2) as listed")
+        .arg(columns.join(QLatin1Char(',')), order < 0 ? sql : sql.left(order));
 }
 
 void RowReader::readRows()

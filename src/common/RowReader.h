@@ -47,6 +47,9 @@ public:
     // The SELECT that counts and sums the rows of `sql`; field names that
     // are not plain names are summed as 0.
     static QString totalsStatement(const QString& sql, const QStringList& sumFields);
+    // The position of the statement's own ORDER BY (outside brackets and
+    // quotes); -1 when it has none or has comments.
+    static qsizetype topLevelOrderBy(const QString& sql);
 
 signals:
     // Rows that follow those delivered before; `fromStart`: they replace
