@@ -464,19 +464,30 @@ void TstStatisticsGui::pickers()
     QVERIFY(!zx->findChild<QToolButton*>("btnedtGCname"));
 }
 
+namespace {
+
+// Every print preview is printed to a PDF instead; its text is kept.
+void capturePreviews(const QTemporaryDir& out, int* previews, QString* printed)
+{
+    setPrintPreviewRunner(
+        [&out, previews, printed](QPrinter* printer, const std::function<void(QPrinter*)>& paint) {
+            ++*previews;
+            const QString path = out.filePath(QStringLiteral("preview.pdf"));
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(path);
+            paint(printer);
+            *printed = pdfText(path);
+        });
+}
+
+} // namespace
+
 void TstStatisticsGui::printFormatTwoPrintsThePeriod()
 {
     int previews = 0;
     QString printed;
     QTemporaryDir out;
-    setPrintPreviewRunner([&](QPrinter* printer, const std::function<void(QPrinter*)>& paint) {
-        ++previews;
-        const QString path = out.filePath(QStringLiteral("preview.pdf"));
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        paint(printer);
-        printed = pdfText(path);
-    });
+    capturePreviews(out, &previews, &printed);
     auto w = open(Kind::SKdetail);
     w->command("tbQuery")->trigger();
     QAction* second = w->findChild<QAction*>("mnuPrint2");
@@ -523,14 +534,7 @@ void TstStatisticsGui::printFormatOnePreviewsTheRows()
     int previews = 0;
     QString printed;
     QTemporaryDir out;
-    setPrintPreviewRunner([&](QPrinter* printer, const std::function<void(QPrinter*)>& paint) {
-        ++previews;
-        const QString path = out.filePath(QStringLiteral("preview.pdf"));
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        paint(printer);
-        printed = pdfText(path);
-    });
+    capturePreviews(out, &previews, &printed);
     auto w = open(Kind(kind));
     w->chooseGroup("rgDirection", 0);
     w->command("tbQuery")->trigger();
