@@ -78,8 +78,6 @@ bool RecordSet::directReadingAllowed()
 namespace {
 
 constexpr qint64 kBlockBytes = qint64(256) << 20;
-// Sets of more rows than this keep their blocks packed.
-constexpr int kPackAfterRows = 16 * RecordSet::kBlockRows;
 constexpr size_t kUnpackedBlocks = 6;
 
 size_t align8(size_t n)
@@ -220,8 +218,6 @@ void RecordSet::finishRows()
 {
     sealBuilder();
     m_loadedRows = m_rows;
-    if (m_rows > kPackAfterRows)
-        pack();
 }
 
 void RecordSet::pack()

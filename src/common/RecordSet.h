@@ -13,8 +13,10 @@ struct sqlite3_stmt;
 
 // The rows of a query result, held column by column in blocks of rows so
 // that a list of a million contracts fits in little memory: numbers in plain
-// arrays, text as UTF-8 in one run per column and block. A long set keeps
-// its blocks packed (zstd) and unpacks the few it is asked about; rows are
+// arrays, text as UTF-8 in one run per column and block. The blocks of a
+// long list read in the background are packed (zstd) in the reading thread
+// and unpacked a few at a time when asked about (a list read at once stays
+// plain: packing it would hold up the window); rows are
 // addressed by their position in the result, sorting and hiding are the
 // model's business. Values can be changed and rows added (edits of line
 // grids); such values are kept beside the loaded blocks.
