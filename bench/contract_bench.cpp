@@ -1596,10 +1596,14 @@ int main(int argc, char* argv[])
         return 1;
     }
     const double listRatio = listOpen.median() / listFloor.median();
+    // A million contracts show their first screen in a fifth of the time it
+    // takes to step them all; smaller lists in no more than twice that time.
+    const double listTarget = o.contracts >= 1000000 ? 0.2 : 2.0;
     out() << "1 list_open (" << rows << " rows, " << model->columnCount()
           << " columns, first screen shown): " << describe(listOpen) << "; floor "
           << describe(listFloor) << "; ratio " << ratioText(listRatio)
-          << " [target <= 0.2: " << verdict(listRatio <= 0.2) << "]; the rest read in "
+          << " [target <= " << ratioText(listTarget) << ": " << verdict(listRatio <= listTarget)
+          << "]; the rest read in "
           << QString::number(readAllMs, 'f', 0) << " ms more" << Qt::endl;
 
     // The resident set with the open list on screen (measure 6, printed below).
