@@ -1603,8 +1603,7 @@ int main(int argc, char* argv[])
           << " columns, first screen shown): " << describe(listOpen) << "; floor "
           << describe(listFloor) << "; ratio " << ratioText(listRatio)
           << " [target <= " << ratioText(listTarget) << ": " << verdict(listRatio <= listTarget)
-          << "]; the rest read in "
-          << QString::number(readAllMs, 'f', 0) << " ms more" << Qt::endl;
+          << "]; the rest read in " << QString::number(readAllMs, 'f', 0) << " ms more" << Qt::endl;
 
     // The resident set with the open list on screen (measure 6, printed below).
     const qint64 rssKb = statusKb("VmRSS");
