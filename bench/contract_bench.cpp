@@ -1343,28 +1343,30 @@ StatRatios measureStatistics(const Options& o, const QString& file, Floor& floor
     if (!session.ok())
         return r;
     TdmData& dm = session.dm();
-    QString error;
     using K = StatisticStore::Kind;
 
-    for (K kind : {K::SKtotal, K::KHSKtotal, K::HTFHtotal, K::HTBDtotal}) {
-        std::unique_ptr<StatisticScreen> w(StatisticScreen::create(kind));
+    // One screen's "查询" until drawn, against its floor, after an untimed
+    // round of each.
+    const auto measure = [&o](StatisticScreen* w, const std::function<void()>& floorRun) {
         w->resize(1280, 800);
         w->show();
-        drawn(w.get());
-        const QString floorSql = totalsFloorSql(kind);
-        // One untimed round.
+        drawn(w);
         w->command(QStringLiteral("tbQuery"))->trigger();
-        floor.run(floorSql);
-        const Timed timed = timeAgainstFloor(
+        floorRun();
+        return timeAgainstFloor(
             o.runs, {},
             [&] {
                 w->command(QStringLiteral("tbQuery"))->trigger();
-                drawn(w.get());
+                drawn(w);
                 return true;
             },
-            [&] { floor.run(floorSql); });
-        const Samples& shown = timed.program;
-        const Samples& floorTimes = timed.floor;
+            floorRun);
+    };
+
+    for (K kind : {K::SKtotal, K::KHSKtotal, K::HTFHtotal, K::HTBDtotal}) {
+        std::unique_ptr<StatisticScreen> w(StatisticScreen::create(kind));
+        const QString floorSql = totalsFloorSql(kind);
+        const Timed timed = measure(w.get(), [&] { floor.run(floorSql); });
         const double ratio = timed.ratio();
         const RecordModel* m = w->grid()->model();
         QStringList sums;
@@ -1374,42 +1376,24 @@ StatRatios measureStatistics(const Options& o, const QString& file, Floor& floor
                 sums << gc.title + QLatin1Char('=') + m->footerText(c);
         }
         out() << "12 " << w->objectName() << " (" << m->rowCount() << " rows; "
-              << sums.join(QStringLiteral(", ")) << "): " << describe(shown) << "; floor "
-              << describe(floorTimes) << "; ratio " << ratioText(ratio)
+              << sums.join(QStringLiteral(", ")) << "): " << describe(timed.program) << "; floor "
+              << describe(timed.floor) << "; ratio " << ratioText(ratio)
               << " [target <= 2: " << verdict(ratio <= 2.0) << "]" << Qt::endl;
         r.totals = qMax(r.totals, ratio);
     }
 
     // The receipts detail over every receipt against its statement stepped.
-    {
-        std::unique_ptr<StatisticScreen> w(StatisticScreen::create(K::SKdetail));
-        w->resize(1280, 800);
-        w->show();
-        drawn(w.get());
-        const SqlBuilder b =
-            StatisticStore::listStatement(dm.db().dialect(), w->definition(), w->currentCriteria(),
-                                          Session, QDate::currentDate());
-        w->command(QStringLiteral("tbQuery"))->trigger();
-        floor.run(b);
-        const Timed timed = timeAgainstFloor(
-            o.runs, {},
-            [&] {
-                w->command(QStringLiteral("tbQuery"))->trigger();
-                drawn(w.get());
-                return true;
-            },
-            [&] { floor.run(b); });
-        const Samples& shown = timed.program;
-        const Samples& floorTimes = timed.floor;
-        const double ratio = timed.ratio();
-        r.skDetail = ratio;
-        r.skDetailRssMb = double(statusKb("VmRSS")) / 1024.0;
-        out() << "12 TfrmSKdetailTJ (" << w->grid()->model()->rowCount()
-              << " rows, first screen shown): " << describe(shown) << "; floor "
-              << describe(floorTimes) << "; ratio " << ratioText(ratio)
-              << " [target <= 2: " << verdict(ratio <= 2.0) << "]; rss "
-              << QString::number(r.skDetailRssMb, 'f', 1) << " MB" << Qt::endl;
-    }
+    std::unique_ptr<StatisticScreen> w(StatisticScreen::create(K::SKdetail));
+    const SqlBuilder b = StatisticStore::listStatement(
+        dm.db().dialect(), w->definition(), w->currentCriteria(), Session, QDate::currentDate());
+    const Timed timed = measure(w.get(), [&] { floor.run(b); });
+    r.skDetail = timed.ratio();
+    r.skDetailRssMb = double(statusKb("VmRSS")) / 1024.0;
+    out() << "12 TfrmSKdetailTJ (" << w->grid()->model()->rowCount()
+          << " rows, first screen shown): " << describe(timed.program) << "; floor "
+          << describe(timed.floor) << "; ratio " << ratioText(r.skDetail)
+          << " [target <= 2: " << verdict(r.skDetail <= 2.0) << "]; rss "
+          << QString::number(r.skDetailRssMb, 'f', 1) << " MB" << Qt::endl;
     return r;
 }
 

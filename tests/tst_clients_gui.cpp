@@ -591,12 +591,7 @@ void TstClientsGui::screenshots()
 {
     SCREENSHOTS_ONLY();
     QTemporaryDir demo;
-    makeDemoDatabase(demo.path());
-    m_dm->settings().writeString("config", "ds", demo.path() + "/");
-    delete m_dm;
-    m_dm = new TdmData;
-    QVERIFY(m_dm->Connect());
-    EstablishSession(*m_dm, "admin");
+    QVERIFY(reconnectToDemoDatabase(m_dm, demo.path()));
     TfrmCltMan list;
     list.includeStopped()->setChecked(true);
     list.show();

@@ -419,12 +419,7 @@ void TstContractChartGui::screenshotsOnDemoData()
 {
     SCREENSHOTS_ONLY();
     QTemporaryDir demo;
-    makeDemoDatabase(demo.path());
-    m_dm->settings().writeString("config", "ds", demo.path() + "/");
-    delete m_dm;
-    m_dm = new TdmData;
-    QVERIFY(m_dm->Connect());
-    EstablishSession(*m_dm, "admin");
+    QVERIFY(reconnectToDemoDatabase(m_dm, demo.path()));
     setPrintPreviewRunner({});
     TfrmCltStatCx w;
     w.resize(1100, 720);

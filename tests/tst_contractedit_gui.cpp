@@ -917,12 +917,7 @@ void TstContractEditGui::screenshotAmountsOnDemoData()
 {
     SCREENSHOTS_ONLY();
     QTemporaryDir demo;
-    makeDemoDatabase(demo.path());
-    m_dm->settings().writeString("config", "ds", demo.path() + "/");
-    delete m_dm;
-    m_dm = new TdmData;
-    QVERIFY(m_dm->Connect());
-    EstablishSession(*m_dm, "admin");
+    QVERIFY(reconnectToDemoDatabase(m_dm, demo.path()));
     const qint64 id = m_dm->QueryInt("SELECT F_ID FROM Contract WHERE F_cltID IN (SELECT F_cltID "
                                      "FROM t_GDrec) ORDER BY F_totalPrice DESC LIMIT 1");
     auto form = open(TfrmContractEdit::ModeModify, id);

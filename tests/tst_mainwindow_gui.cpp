@@ -484,11 +484,7 @@ void TstMainWindowGui::screenshotOnDemoData()
 {
     SCREENSHOTS_ONLY();
     QTemporaryDir demo;
-    makeDemoDatabase(demo.path());
-    m_dm->settings().writeString("config", "ds", demo.path() + "/");
-    delete m_dm;
-    m_dm = new TdmData;
-    QVERIFY(m_dm->Connect());
+    QVERIFY(reconnectToDemoDatabase(m_dm, demo.path(), QString()));
     open();
     m_main->resize(1280, 860);
     QTest::qWait(100);

@@ -501,12 +501,7 @@ void TstProjectsGui::screenshots()
 {
     SCREENSHOTS_ONLY();
     QTemporaryDir demo;
-    makeDemoDatabase(demo.path());
-    m_dm->settings().writeString("config", "ds", demo.path() + "/");
-    delete m_dm;
-    m_dm = new TdmData;
-    QVERIFY(m_dm->Connect());
-    EstablishSession(*m_dm, "admin");
+    QVERIFY(reconnectToDemoDatabase(m_dm, demo.path()));
     const QString code = m_dm->QueryString("SELECT F_code FROM GCitem ORDER BY F_code LIMIT 1");
     addFile(code, "施工图纸.pdf");
     addFile(code, "预算书.xlsx");

@@ -582,12 +582,7 @@ void TstShipmentsGui::screenshotsOnDemoData()
 {
     SCREENSHOTS_ONLY();
     QTemporaryDir demo;
-    makeDemoDatabase(demo.path());
-    m_dm->settings().writeString("config", "ds", demo.path() + "/");
-    delete m_dm;
-    m_dm = new TdmData;
-    QVERIFY(m_dm->Connect());
-    EstablishSession(*m_dm, "admin");
+    QVERIFY(reconnectToDemoDatabase(m_dm, demo.path()));
     const QString busiest = value("SELECT F_editDate FROM t_FHrec GROUP BY F_editDate "
                                   "ORDER BY count(*) DESC, F_editDate DESC LIMIT 1");
     const QString code =

@@ -551,12 +551,7 @@ void TstStatisticsGui::screenshotsOnDemoData()
 {
     SCREENSHOTS_ONLY();
     QTemporaryDir demo;
-    makeDemoDatabase(demo.path());
-    m_dm->settings().writeString("config", "ds", demo.path() + "/");
-    delete m_dm;
-    m_dm = new TdmData;
-    QVERIFY(m_dm->Connect());
-    EstablishSession(*m_dm, "admin");
+    QVERIFY(reconnectToDemoDatabase(m_dm, demo.path()));
     Clock::reset();
     for (Kind kind : StatisticStore::kinds()) {
         auto w = open(kind);

@@ -616,34 +616,12 @@ RecordSet RecordSet::takeBlocks()
 
 quint64 RecordSet::contentHash(int rows) const
 {
-    // FNV-1a over each value as stored.
-    quint64 h = 1469598103934665603ull;
-    const auto feed = [&h](const void* data, size_t n) {
-        const auto* p = static_cast<const quint8*>(data);
-        for (size_t i = 0; i < n; ++i) {
-            h ^= p[i];
-            h *= 1099511628211ull;
-        }
-    };
-    rows = qMin(rows, m_loadedRows);
-    for (int r = 0; r < rows; ++r) {
-        for (int f = 0; f < fieldCount(); ++f) {
-            const quint8 null = storedNull(r, f) ? 1 : 0;
-            feed(&null, 1);
-            if (null)
-                continue;
-            const QVariant v = storedValue(r, f);
-            const QByteArray bytes =
-                m_fields.at(f).kind == Kind::Text ? v.toString().toUtf8()
-                : m_fields.at(f).kind == Kind::Blob
-                    ? v.toByteArray()
-                    : QByteArray::number(m_fields.at(f).kind == Kind::Real ? v.toDouble()
-                                                                           : double(v.toLongLong()),
-                                         'g', 17);
-            feed(bytes.constData(), size_t(bytes.size()));
-        }
-    }
-    return h;
+    // The blocks as stored: two readings of one statement lay out the same
+    // rows in the same bytes, and close their blocks at the same rows.
+    size_t h = 0;
+    for (int b = 0; b < int(m_blocks.size()) && m_blockStart[size_t(b)] < rows; ++b)
+        h = qHashBits(blockData(b), size_t(m_blocks[size_t(b)]->plainSize), h);
+    return quint64(h);
 }
 
 // ---- Values
@@ -727,34 +705,25 @@ double RecordSet::number(int row, int field) const
 {
     if (row < 0 || row >= m_rows || field < 0 || field >= fieldCount())
         return 0.0;
-    return value(row, field).toDouble();
+    const Kind kind = m_fields.at(field).kind;
+    bool found = false;
+    const QVariant e = edited(row, field, &found);
+    if (found || (kind != Kind::Integer && kind != Kind::Real))
+        return (found ? e : storedValue(row, field)).toDouble();
+    // Footer sums and key searches run over every row: no value made.
+    const int b = blockOf(row);
+    const Block& block = *m_blocks[size_t(b)];
+    const int r = row - m_blockStart[size_t(b)];
+    const char* p = blockData(b) + block.columnStart[size_t(field)];
+    if ((quint8(p[r / 8]) >> (r % 8)) & 1u)
+        return 0.0;
+    p += align8(size_t(block.rows + 7) / 8);
+    return kind == Kind::Real ? readAt<double>(p, size_t(r)) : double(readAt<qint64>(p, size_t(r)));
 }
 
 qint64 RecordSet::integer(int row, int field) const
 {
     return value(row, field).toLongLong();
-}
-
-int RecordSet::compare(int a, int b, int field) const
-{
-    const QVariant va = value(a, field), vb = value(b, field);
-    if (va.isNull() || vb.isNull())
-        return va.isNull() == vb.isNull() ? 0 : (va.isNull() ? -1 : 1);
-    switch (m_fields.at(field).kind) {
-    case Kind::Text: {
-        // UTF-8 byte order is code point order.
-        const QByteArray x = va.toString().toUtf8(), y = vb.toString().toUtf8();
-        return x < y ? -1 : (y < x ? 1 : 0);
-    }
-    case Kind::Blob: {
-        const QByteArray x = va.toByteArray(), y = vb.toByteArray();
-        return x < y ? -1 : (y < x ? 1 : 0);
-    }
-    default: {
-        const double x = va.toDouble(), y = vb.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    }
 }
 
 RecordSet::SortKey RecordSet::sortKey(int field) const

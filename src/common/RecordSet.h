@@ -83,15 +83,12 @@ public:
     QString text(int row, int field) const;
     double number(int row, int field) const;
     qint64 integer(int row, int field) const;
-    // Three-way comparison of two rows on one field (nulls first; text by
-    // code point, like the database's own ordering). For many comparisons
-    // (sorting) take a SortKey: it unpacks the field once.
-    int compare(int rowA, int rowB, int field) const;
-
-    // One field of every row, unpacked, for sorting.
+    // One field of every row, unpacked once, for sorting.
     class SortKey
     {
     public:
+        // Three-way comparison of two rows (nulls first; text by code
+        // point, like the database's own ordering).
         int compare(int rowA, int rowB) const;
 
     private:
@@ -120,8 +117,9 @@ public:
     void pack();
     bool isPacked() const;
 
-    // A check sum of the first `rows` rows as stored (to see that a second
-    // reading of a statement starts with the same rows).
+    // A check sum of the blocks holding the first `rows` rows as stored (to
+    // see that a second reading of a statement starts with the same rows;
+    // `rows` ends a block).
     quint64 contentHash(int rows) const;
 
     // Bytes held for the rows (without the few per-field headers).

@@ -6,6 +6,7 @@
 #include "data/Session.h"
 #include "data/TdmData.h"
 #include "maintenance/DemoData.h"
+#include "operators/LoginService.h"
 #include "platform/AppPaths.h"
 #include "platform/PasswordHash.h"
 #include "platform/ScriptedDialogs.h"
@@ -126,6 +127,19 @@ void closeDataFixture(TempExeDir*& exe, ScriptedDialogs*& ui, TdmData*& dm)
     delete exe;
     exe = nullptr;
     Session = SessionData{};
+}
+
+bool reconnectToDemoDatabase(TdmData*& dm, const QString& folder, const QString& oper)
+{
+    makeDemoDatabase(folder);
+    dm->settings().writeString(QStringLiteral("config"), QStringLiteral("ds"), folder + '/');
+    delete dm;
+    dm = new TdmData;
+    if (!dm->Connect())
+        return false;
+    if (!oper.isEmpty())
+        EstablishSession(*dm, oper);
+    return true;
 }
 
 QString runTool(const QStringList& args)

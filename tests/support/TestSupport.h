@@ -62,6 +62,12 @@ class TdmData;
 bool openDataFixture(TempExeDir*& exe, ScriptedDialogs*& ui, TdmData*& dm);
 // Frees what openDataFixture made, newest first, and clears the session.
 void closeDataFixture(TempExeDir*& exe, ScriptedDialogs*& ui, TdmData*& dm);
+// Makes the demo database in `folder`, points the workstation's settings at
+// it and connects the data module there anew (screenshot tests); with an
+// operator name the session is established for him. False when the data
+// module cannot connect.
+bool reconnectToDemoDatabase(TdmData*& dm, const QString& folder,
+                             const QString& oper = QStringLiteral("admin"));
 
 // The text of a PDF as poppler's pdftotext reads it (-layout), in NFKC so
 // that the Kangxi radicals Qt's PDF writer puts for some ideographs read as
