@@ -9,13 +9,11 @@
 #include "platform/AppInfo.h"
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
+#include "platform/Language.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 StartUp::StartUp(QObject* parent) : QObject(parent) {}
 
@@ -32,16 +30,11 @@ QString StartUp::applicationTitle()
 
 void StartUp::prepareApplication(QApplication& app)
 {
+    Q_UNUSED(app);
     QCoreApplication::setOrganizationName(QStringLiteral("Pushuo"));
     QCoreApplication::setApplicationName(QStringLiteral("contract-manager"));
-    const QLocale chinese(QLocale::Chinese, QLocale::China);
-    QLocale::setDefault(chinese);
-    auto* translator = new QTranslator(&app);
-    if (translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    // The language before the first window: the splash speaks it too.
+    Language::install(Language::configured(IniFile(AppPaths::configFile())));
 }
 
 void StartUp::showSplash()

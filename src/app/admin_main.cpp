@@ -1,4 +1,7 @@
 #include "app/AdminCommands.h"
+#include "platform/AppPaths.h"
+#include "platform/IniFile.h"
+#include "platform/Language.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -35,6 +38,7 @@ int main(int argc, char* argv[])
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    Language::install(Language::configured(IniFile(AppPaths::configFile())));
     QTextStream out(stdout);
     QTextStream err(stderr);
     return AdminCommands::run(app->arguments().mid(1), out, err);

@@ -1,10 +1,13 @@
 #include "platform/QtUserDialogs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -140,4 +143,92 @@ std::optional<QString> QtUserDialogs::askPassword(const QString& title, const QS
     if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog->textValue();
+}
+
+namespace {
+
+class QtJobProgress final : public JobProgress
+{
+public:
+    QtJobProgress(const QString& title, const QString& text, bool cancellable)
+        : m_dialog(new QProgressDialog(text, QString(), 0, 0, QApplication::activeWindow())),
+          m_cancellable(cancellable)
+    {
+        m_dialog->setObjectName(QStringLiteral("dlgJobProgress"));
+        m_dialog->setWindowTitle(title);
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setAutoClose(false);
+        m_dialog->setAutoReset(false);
+        if (cancellable)
+            m_dialog->setCancelButtonText(QApplication::translate("QtUserDialogs", "取消"));
+        else
+            m_dialog->setCancelButton(nullptr);
+        m_dialog->setMinimumDuration(1000);
+        m_dialog->setValue(0);
+        m_clock.start();
+    }
+    ~QtJobProgress() override { finish(); }
+
+    void setText(const QString& text) override
+    {
+        if (m_dialog)
+            m_dialog->setLabelText(text);
+        pump(true);
+    }
+
+    bool report(qint64 done, qint64 total) override
+    {
+        if (!m_dialog)
+            return !m_cancelled;
+        // QProgressDialog counts in int: large totals are scaled to a
+        // thousand steps.
+        if (total > 0) {
+            m_dialog->setMaximum(1000);
+            m_dialog->setValue(int(qBound(qint64(0), done * 1000 / total, qint64(1000))));
+        } else {
+            m_dialog->setMaximum(0);
+        }
+        pump(false);
+        return !wasCancelled();
+    }
+
+    bool wasCancelled() const override
+    {
+        return m_cancelled || (m_cancellable && m_dialog && m_dialog->wasCanceled());
+    }
+
+    void finish() override
+    {
+        if (!m_dialog)
+            return;
+        m_cancelled = wasCancelled();
+        m_dialog->close();
+        delete m_dialog;
+    }
+
+private:
+    void pump(bool force)
+    {
+        // setValue shows the dialog after its minimum duration and, being
+        // window-modal, processes events itself; between values the job
+        // keeps the window alive here.
+        if (force || m_clock.elapsed() - m_lastPumpMs >= 100) {
+            m_lastPumpMs = m_clock.elapsed();
+            QApplication::processEvents();
+        }
+    }
+
+    QPointer<QProgressDialog> m_dialog;
+    bool m_cancellable;
+    bool m_cancelled = false;
+    QElapsedTimer m_clock;
+    qint64 m_lastPumpMs = 0;
+};
+
+} // namespace
+
+std::unique_ptr<JobProgress> QtUserDialogs::startProgress(const QString& title, const QString& text,
+                                                          bool cancellable)
+{
+    return std::make_unique<QtJobProgress>(title, text, cancellable);
 }

@@ -26,6 +26,8 @@ void ScriptedDialogs::clear()
     m_messages.clear();
     m_dialogs.clear();
     m_unanswered = 0;
+    m_cancelAfter.clear();
+    m_progresses = std::make_shared<QList<Progress>>();
 }
 
 void ScriptedDialogs::showFailure(const QString& text, const QString& details)
@@ -89,4 +91,52 @@ std::optional<QString> ScriptedDialogs::askPassword(const QString& title, const 
     if (m_passwords.isEmpty())
         return std::nullopt;
     return m_passwords.dequeue();
+}
+
+namespace {
+
+class ScriptedProgress final : public JobProgress
+{
+public:
+    ScriptedProgress(std::shared_ptr<QList<ScriptedDialogs::Progress>> list, qsizetype index,
+                     int cancelAfter)
+        : m_list(std::move(list)), m_index(index), m_cancelAfter(cancelAfter)
+    {
+    }
+    ~ScriptedProgress() override { finish(); }
+
+    void setText(const QString& text) override { entry().texts << text; }
+    bool report(qint64 done, qint64 total) override
+    {
+        ScriptedDialogs::Progress& p = entry();
+        ++p.reports;
+        p.lastDone = done;
+        p.lastTotal = total;
+        if (p.cancellable && m_cancelAfter > 0 && p.reports >= m_cancelAfter)
+            p.cancelled = true;
+        return !p.cancelled;
+    }
+    bool wasCancelled() const override { return (*m_list)[m_index].cancelled; }
+    void finish() override { entry().finished = true; }
+
+private:
+    ScriptedDialogs::Progress& entry() { return (*m_list)[m_index]; }
+
+    std::shared_ptr<QList<ScriptedDialogs::Progress>> m_list;
+    qsizetype m_index;
+    int m_cancelAfter;
+};
+
+} // namespace
+
+std::unique_ptr<JobProgress> ScriptedDialogs::startProgress(const QString& title,
+                                                            const QString& text, bool cancellable)
+{
+    Progress p;
+    p.title = title;
+    p.texts << text;
+    p.cancellable = cancellable;
+    m_progresses->append(p);
+    const int cancelAfter = m_cancelAfter.isEmpty() ? 0 : m_cancelAfter.dequeue();
+    return std::make_unique<ScriptedProgress>(m_progresses, m_progresses->size() - 1, cancelAfter);
 }

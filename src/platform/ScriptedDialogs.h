@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <memory>
+
 // Test stand-in for the operator: answers come from queues, and every
 // message and dialog is recorded. Installs itself for its lifetime.
 // A question without a queued answer gets the negative answer ("cancel" when
@@ -27,6 +29,19 @@ public:
         QString filter; // the prompt of a password dialog
     };
 
+    // A progress window a job opened, as it stands now.
+    struct Progress
+    {
+        QString title;
+        QStringList texts; // every text set, the first one given at start
+        bool cancellable = false;
+        int reports = 0;      // calls of report()
+        qint64 lastDone = -1; // the last report
+        qint64 lastTotal = -1;
+        bool cancelled = false; // the job was told to stop
+        bool finished = false;
+    };
+
     ScriptedDialogs();
     ~ScriptedDialogs() override;
     ScriptedDialogs(const ScriptedDialogs&) = delete;
@@ -44,6 +59,11 @@ public:
     }
     // No value answers the next password dialog with "cancel".
     void queuePassword(const std::optional<QString>& password) { m_passwords.enqueue(password); }
+
+    // The next progress window answers "stop" from its `reports`-th report
+    // on (1: the first); only a cancellable one does.
+    void queueCancelAfter(int reports) { m_cancelAfter.enqueue(reports); }
+    const QList<Progress>& progresses() const { return *m_progresses; }
 
     const QList<Message>& messages() const { return m_messages; }
     const QList<Dialog>& dialogs() const { return m_dialogs; }
@@ -70,6 +90,8 @@ public:
                          QString* selectedFilter = nullptr) override;
     QString existingDirectory(const QString& title, const QString& dir) override;
     std::optional<QString> askPassword(const QString& title, const QString& prompt) override;
+    std::unique_ptr<JobProgress> startProgress(const QString& title, const QString& text,
+                                               bool cancellable) override;
 
 private:
     struct FileAnswer
@@ -87,4 +109,7 @@ private:
     QList<Message> m_messages;
     QList<Dialog> m_dialogs;
     int m_unanswered = 0;
+    QQueue<int> m_cancelAfter;
+    // Shared with the progress objects, which may outlive this recorder.
+    std::shared_ptr<QList<Progress>> m_progresses = std::make_shared<QList<Progress>>();
 };

@@ -9,6 +9,14 @@ UserDialogs* g_current = nullptr;
 
 UserDialogs::~UserDialogs() = default;
 
+std::unique_ptr<JobProgress> UserDialogs::startProgress(const QString& title, const QString& text,
+                                                        bool cancellable)
+{
+    Q_UNUSED(title);
+    Q_UNUSED(cancellable);
+    return std::make_unique<TerminalProgress>(text);
+}
+
 UserDialogs& UserDialogs::current()
 {
     return g_current ? *g_current : g_console;

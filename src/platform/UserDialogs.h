@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/JobProgress.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // Message kinds of ShowMess.
@@ -55,6 +58,13 @@ public:
         Q_UNUSED(prompt);
         return std::nullopt;
     }
+
+    // The progress of a long job, shown from now until the returned object
+    // is finished or destroyed. `cancellable` offers the operator "取消";
+    // the job then checks JobProgress::report's answer. By default a line on
+    // the terminal (when stdout is one).
+    virtual std::unique_ptr<JobProgress> startProgress(const QString& title, const QString& text,
+                                                       bool cancellable);
 
     static UserDialogs& current();
     // Not owned. nullptr restores the console default.
