@@ -34,6 +34,7 @@ private slots:
     void combinations();
     void declinedChangesNothing();
     void failureAtEachStatementChangesNothing();
+    void stopAtEachStatementChangesNothing();
     void mainWindowReadsTreeAndListAgain();
     void screenshot();
 
@@ -278,6 +279,39 @@ void TstDataCleanupGui::failureAtEachStatementChangesNothing()
     QVERIFY(succeeded);
     // Begin, the nineteen statements of the groups, commit.
     QCOMPARE(statements, 21);
+}
+
+void TstDataCleanupGui::stopAtEachStatementChangesNothing()
+{
+    const Snapshot before = snapshot();
+    TfrmDataClean window;
+    apply(window, {"all"});
+    // One report before each of the nineteen statements and one at the end.
+    for (int stopAt = 1; stopAt <= 20; ++stopAt) {
+        m_ui->clear();
+        m_ui->queueAnswer(1);
+        m_ui->queueCancelAfter(stopAt);
+        QVERIFY(!window.clean());
+        QCOMPARE(m_ui->texts().last(), QString("数据清理已取消，没有删除任何数据。"));
+        QCOMPARE(m_ui->progresses().size(), 1);
+        const ScriptedDialogs::Progress& p = m_ui->progresses().first();
+        QCOMPARE(p.title, QString("数据清理"));
+        QVERIFY(p.cancellable);
+        QVERIFY(p.cancelled);
+        QVERIFY(p.finished);
+        QCOMPARE(p.reports, stopAt);
+        QCOMPARE(p.lastTotal, qint64(19));
+        QCOMPARE(snapshot(), before);
+        QVERIFY(!window.cleaned());
+        QCOMPARE(m_dm->db().transactionDepth(), 0);
+    }
+    // Not stopped: every statement reported, to the last.
+    m_ui->clear();
+    m_ui->queueAnswer(1);
+    QVERIFY(window.clean());
+    QCOMPARE(m_ui->progresses().size(), 1);
+    QCOMPARE(m_ui->progresses().first().lastDone, qint64(19));
+    QVERIFY(!m_ui->progresses().first().cancelled);
 }
 
 void TstDataCleanupGui::mainWindowReadsTreeAndListAgain()

@@ -5,6 +5,7 @@
 #include "data/TransactionGuard.h"
 #include "maintenance/DemoCatalogue.h"
 #include "platform/Clock.h"
+#include "platform/JobProgress.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -252,8 +253,8 @@ int defaultClients(int contracts)
 class Generator
 {
 public:
-    Generator(Database& db, const Options& options, QString* error)
-        : m_db(db), m_rng(quint64(options.seed) * 0x9E3779B97F4A7C15ULL + 1),
+    Generator(Database& db, const Options& options, QString* error, JobProgress* progress)
+        : m_db(db), m_progress(progress), m_rng(quint64(options.seed) * 0x9E3779B97F4A7C15ULL + 1),
           m_days(Clock::today()), m_contracts(options.contracts),
           m_goodsTotal(options.goods >= 0 ? options.goods : kDefaultGoods),
           m_clientsTotal(options.clients >= 0 ? options.clients
@@ -275,6 +276,19 @@ public:
 
 private:
     // ---- helpers ------------------------------------------------------
+
+    // One counterpart, goods item or contract more; false once the operator
+    // stopped the job (the caller's transaction then takes everything back).
+    bool step()
+    {
+        if (!m_progress)
+            return true;
+        const qint64 total = qint64(m_contracts) + m_goodsTotal + m_clientsTotal;
+        if (m_progress->report(++m_steps, total))
+            return true;
+        *m_error = QStringLiteral("已取消");
+        return false;
+    }
 
     QString person()
     {
@@ -684,6 +698,8 @@ private:
                 return false;
         }
         for (int i = std::max(1, from); i < to; ++i) {
+            if (!step())
+                return false;
             const int city = m_rng.below(kCityCount);
             QString name, type;
             // The first three make sure every kind of contract finds a counterpart.
@@ -815,6 +831,8 @@ private:
         }
         const QStringList grades = words("（国产） （进口） （环保型） （经济型） （加强型）");
         for (int i = from; i < to; ++i) {
+            if (!step())
+                return false;
             const int round = i / int(combos.size());
             const auto& [g, baseModel] = combos.at(i % combos.size());
             const GoodsDef& def = kGoods[g];
@@ -920,6 +938,8 @@ private:
         const int stride = std::max(1, m_contracts / std::max(1, withFiles));
 
         for (int i = 0; i < m_contracts; ++i) {
+            if (!step())
+                return false;
             Deal d;
             d.id = i + 1;
             int w = m_rng.below(weightSum);
@@ -1430,6 +1450,8 @@ private:
     }
 
     Database& m_db;
+    JobProgress* m_progress;
+    qint64 m_steps = 0;
     const QString m_company = companyName();
     Rng m_rng;
     Days m_days;
@@ -1491,7 +1513,7 @@ QString companyName()
     return QString::fromUtf8("璞朔示范工程有限公司");
 }
 
-bool fill(Database& db, const Options& options, QString* error)
+bool fill(Database& db, const Options& options, QString* error, JobProgress* progress)
 {
     QString why;
     QString* err = error ? error : &why;
@@ -1526,7 +1548,7 @@ bool fill(Database& db, const Options& options, QString* error)
         *err = tx.error();
         return false;
     }
-    Generator generator(db, options, err);
+    Generator generator(db, options, err, progress);
     if (!generator.run())
         return false;
     if (!tx.commit()) {

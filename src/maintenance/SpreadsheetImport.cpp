@@ -447,7 +447,7 @@ WriteResult write(Database& db, const Batch& batch, const Checked& checked,
 }
 
 FileResult importFile(Database& db, const QString& path, const QString& kind,
-                      const QString& sheetName)
+                      const QString& sheetName, const Progress& progress)
 {
     FileResult out;
     SpreadsheetSource source;
@@ -494,9 +494,15 @@ FileResult importFile(Database& db, const QString& path, const QString& kind,
     QList<SpreadsheetCell> cells;
     QList<QVariant> values;
     QString writeError;
+    bool stopped = false;
     const bool read = source.readSheet(
         sheet,
         [&](int row, const QList<SpreadsheetCell>& found) {
+            // The number of rows is known only at the end: a count.
+            if (progress && !progress(row, 0)) {
+                stopped = true;
+                return false;
+            }
             if (row == 0) {
                 SpreadsheetSheet first;
                 first.rows << found;
@@ -524,6 +530,12 @@ FileResult importFile(Database& db, const QString& path, const QString& kind,
             return true;
         },
         &error);
+    // Nothing was committed: the transaction is rolled back with the writer.
+    if (stopped) {
+        out.cancelled = true;
+        out.error = QStringLiteral("已取消");
+        return out;
+    }
     if (!read) {
         out.error = error;
         return out;
