@@ -573,7 +573,8 @@ int cmdReport(const QStringList& args, Io& io)
             (a == QLatin1String("--contract") ? byCode : byLink) = true;
             (a == QLatin1String("--contract") ? code : link) = args.at(++i).trimmed();
         } else if (a.startsWith(QLatin1String("--"))) {
-            io.err << "无法识别的参数: " << a << '\n' << reportUsage();
+            io.err << QCoreApplication::translate("AdminCommands", "无法识别的参数: ") << a << '\n'
+                   << reportUsage();
             return 2;
         } else {
             positional << a;

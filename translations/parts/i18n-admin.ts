@@ -756,6 +756,144 @@ marks a selected row!</translation>
     </message>
 </context>
 <context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>Excel 2007 及以上版本文件（.xlsx）</source>
+        <translation>Excel 2007 or later file (.xlsx)</translation>
+    </message>
+    <message>
+        <source>OpenDocument 表格文件（.ods）</source>
+        <translation>OpenDocument spreadsheet (.ods)</translation>
+    </message>
+    <message>
+        <source>不是可读的 %1：%2
+%3</source>
+        <translation>Not a readable %1: %2
+%3</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>The file does not exist: %1</translation>
+    </message>
+    <message>
+        <source>不是可读的 Excel 97-2003 文件：%1
+freexl %2</source>
+        <translation>Not a readable Excel 97-2003 file: %1
+freexl %2</translation>
+    </message>
+    <message>
+        <source>无法打开文件：%1
+%2</source>
+        <translation>Cannot open the file: %1
+%2</translation>
+    </message>
+    <message>
+        <source>不支持的文件类型（可用 .xlsx、.xls、.ods、.csv）：%1</source>
+        <translation>Unsupported file type (use .xlsx, .xls, .ods or .csv): %1</translation>
+    </message>
+    <message>
+        <source>表格文件中没有第 %1 个工作表</source>
+        <translation>The spreadsheet has no sheet number %1</translation>
+    </message>
+    <message>
+        <source>读取 Excel 文件失败：%1
+freexl %2</source>
+        <translation>Reading the Excel file failed: %1
+freexl %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpreadsheetImport</name>
+    <message>
+        <source>没有这种导入：%1</source>
+        <translation>There is no such import: %1</translation>
+    </message>
+    <message>
+        <source>导入设置中的字段“%1”不能导入到 %2</source>
+        <translation>The field "%1" of the import settings cannot be imported into %2</translation>
+    </message>
+    <message>
+        <source>第 %1 行 %2: %3</source>
+        <translation>Row %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>没有这个字段</source>
+        <translation>no such field</translation>
+    </message>
+    <message>
+        <source>超过 %1 个字（%2 个字）</source>
+        <translation>longer than %1 characters (%2 characters)</translation>
+    </message>
+    <message>
+        <source>不是日期（如 2024-01-15、2024/1/15、2024年1月15日）</source>
+        <translation>not a date (such as 2024-01-15, 2024/1/15, 2024年1月15日)</translation>
+    </message>
+    <message>
+        <source>不是数字</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>只能是 1、-1、收款 或 付款</source>
+        <translation>must be 1, -1, 收款 or 付款</translation>
+    </message>
+    <message>
+        <source>不是整数</source>
+        <translation>not an integer</translation>
+    </message>
+    <message>
+        <source>只能是 是/否、1/0 或 TRUE/FALSE</source>
+        <translation>must be 是/否, 1/0 or TRUE/FALSE</translation>
+    </message>
+    <message>
+        <source>这个字段不能导入</source>
+        <translation>this field cannot be imported</translation>
+    </message>
+    <message>
+        <source>还有 %1 处错误</source>
+        <translation>%1 errors remain</translation>
+    </message>
+    <message>
+        <source>第 %1 行有错误</source>
+        <translation>Row %1 has errors</translation>
+    </message>
+    <message>
+        <source>表格文件中没有工作表：%1</source>
+        <translation>The spreadsheet has no sheets: %1</translation>
+    </message>
+    <message>
+        <source>表格文件中没有工作表“%1”（有：%2）</source>
+        <translation>The spreadsheet has no sheet "%1" (it has: %2)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>读取导入设置失败：%1
+%2</source>
+        <translation>Reading the import settings failed: %1
+%2</translation>
+    </message>
+    <message>
+        <source>导入失败：%1
+%2</source>
+        <translation>The import failed: %1
+%2</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>表格第一行中没有与导入字段对应的列名（如“%1”），未导入任何数据</source>
+        <translation>The first row of the sheet names no column of the import (such as "%1"); nothing was imported</translation>
+    </message>
+    <message>
+        <source>”、“</source>
+        <translation>", "</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>系统正在启动，请稍候 .....</source>
@@ -1315,6 +1453,13 @@ We recommend a backup before the clean-up. Do you really want to clear the data?
     <message>
         <source>真的要删除当前操作员 "%1" 吗？</source>
         <translation>Do you really want to delete the operator "%1"?</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReader</name>
+    <message>
+        <source>没有第 %1 个工作表</source>
+        <translation>There is no sheet number %1</translation>
     </message>
 </context>
 </TS>
