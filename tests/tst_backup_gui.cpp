@@ -14,6 +14,7 @@
 #include "platform/QtUserDialogs.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/GuiTestSupport.h"
+#include "support/MarkingTranslator.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -45,6 +46,7 @@ private slots:
     void cleanup();
 
     void controls();
+    void textsFollowTheLanguage();
     void saveSettings_data();
     void saveSettings();
     void backupGoesToTheFolderOfTheField_data();
@@ -190,6 +192,28 @@ void TstBackupGui::controls()
     QCOMPARE(m_ui->dialogs().last().dir, dataFolder() + "/saves");
     QCOMPARE(window.findChild<QLineEdit*>("edtPath")->text(), QString("/tmp/elsewhere"));
     QVERIFY(m_ui->messages().isEmpty());
+}
+
+void TstBackupGui::textsFollowTheLanguage()
+{
+    // The choices and buttons come from tables translated when shown; the
+    // folder, as stored, is shown as it is.
+    QVERIFY(m_dm->db().exec("UPDATE SysInfo SET F_BakPath = '备份'"));
+    Session.BackupMode = 1;
+    MarkingTranslator english;
+    TfrmBackup window;
+    QCOMPARE(window.windowTitle(), QString("EN:系统备份及恢复"));
+    QCOMPARE(window.findChild<QRadioButton*>("rbBak1")->text(), QString("EN:每次系统启动备份"));
+    QVERIFY(window.findChild<QRadioButton*>("rbBak1")->isChecked());
+    QCOMPARE(window.findChild<QPushButton*>("btnRestore")->text(), QString("EN:恢复"));
+    QCOMPARE(window.findChild<QLineEdit*>("edtPath")->text(), QString("备份"));
+    m_ui->queueAnswer(1); // create the folder
+    m_ui->queueAnswer(2); // no compaction
+    QVERIFY(window.backup());
+    QCOMPARE(m_ui->progresses().first().title, QString("EN:数据备份"));
+    QCOMPARE(m_ui->lastText(), QString("EN:数据备份成功！"));
+    // The backup keeps its file name in every language.
+    QVERIFY(QFileInfo::exists(dataFolder() + "/备份/" + today()));
 }
 
 void TstBackupGui::saveSettings_data()

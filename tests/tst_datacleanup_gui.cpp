@@ -7,6 +7,7 @@
 #include "operators/LoginService.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/GuiTestSupport.h"
+#include "support/MarkingTranslator.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@ private slots:
     void cleanup();
 
     void boxes();
+    void textsFollowTheLanguage();
     void contractsTickTheirRecords();
     void combinations_data();
     void combinations();
@@ -165,6 +167,33 @@ void TstDataCleanupGui::boxes()
     apply(window, {"none"});
     for (QCheckBox* box : window.boxes())
         QVERIFY(!box->isChecked());
+}
+
+void TstDataCleanupGui::textsFollowTheLanguage()
+{
+    // The captions of the groups are translated when shown; the groups
+    // still act by their place, whatever their captions read.
+    const auto count = [this](const char* table) {
+        return m_dm->db().scalar(QString("SELECT count(*) FROM %1").arg(table)).toInt();
+    };
+    MarkingTranslator english;
+    TfrmDataClean window;
+    QCOMPARE(window.windowTitle(), QString("EN:数据清理"));
+    QCOMPARE(window.boxes().first()->text(), QString("EN:合同档案资料"));
+    QCOMPARE(window.boxes().last()->text(), QString("EN:部门设置"));
+    QCOMPARE(window.findChild<QPushButton*>("btnAll")->text(), QString("EN:全选"));
+    QVERIFY(count("Contract") > 0);
+    QVERIFY(count("t_SKrec") > 0);
+    const int clients = count("Client");
+    apply(window, {"+1"});
+    m_ui->queueAnswer(1);
+    QVERIFY(window.clean());
+    QVERIFY(m_ui->texts().first().startsWith("EN:数据清理，将删除"));
+    QCOMPARE(m_ui->lastText(), QString("EN:数据清理成功！"));
+    QCOMPARE(m_ui->progresses().first().title, QString("EN:数据清理"));
+    QCOMPARE(count("Contract"), 0);
+    QCOMPARE(count("t_SKrec"), 0);
+    QCOMPARE(count("Client"), clients);
 }
 
 void TstDataCleanupGui::contractsTickTheirRecords()

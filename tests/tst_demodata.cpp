@@ -739,7 +739,7 @@ void TstDemoData::progressCountsAndStopLeavesNothing()
         QString error;
         QVERIFY2(DemoData::fill(db, options, &error, &progress), qPrintable(error));
         // Every counterpart but the company, every goods item and contract.
-        QCOMPARE(progress.lastTotal, qint64(40 + 50 + 10));
+        QCOMPARE(progress.lastTotal, qint64(40 + 50 + 10 - 1));
         QCOMPARE(progress.lastDone, qint64(40 + 50 + 10 - 1));
         QCOMPARE(progress.reports, 40 + 50 + 10 - 1);
     }

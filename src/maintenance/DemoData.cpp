@@ -283,7 +283,8 @@ private:
     {
         if (!m_progress)
             return true;
-        const qint64 total = qint64(m_contracts) + m_goodsTotal + m_clientsTotal;
+        // The company is the one counterpart written without a step.
+        const qint64 total = qint64(m_contracts) + m_goodsTotal + std::max(0, m_clientsTotal - 1);
         if (m_progress->report(++m_steps, total))
             return true;
         *m_error = QStringLiteral("已取消");
