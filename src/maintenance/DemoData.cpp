@@ -8,6 +8,7 @@
 #include "platform/JobProgress.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QLinearGradient>
@@ -287,7 +288,7 @@ private:
         const qint64 total = qint64(m_contracts) + m_goodsTotal + std::max(0, m_clientsTotal - 1);
         if (m_progress->report(++m_steps, total))
             return true;
-        *m_error = QStringLiteral("已取消");
+        *m_error = QCoreApplication::translate("DemoData", "已取消");
         return false;
     }
 
@@ -1520,16 +1521,16 @@ bool fill(Database& db, const Options& options, QString* error, JobProgress* pro
     QString* err = error ? error : &why;
     err->clear();
     if (!db.isOpen()) {
-        *err = QStringLiteral("数据库未连接");
+        *err = QCoreApplication::translate("DemoData", "数据库未连接");
         return false;
     }
     if (options.contracts < 0) {
-        *err = QStringLiteral("合同数量不能为负数");
+        *err = QCoreApplication::translate("DemoData", "合同数量不能为负数");
         return false;
     }
     // The company and one counterpart of each kind every contract needs.
     if (options.clients >= 0 && options.clients < kMinClients) {
-        *err = QStringLiteral("往来单位至少 %1 家").arg(kMinClients);
+        *err = QCoreApplication::translate("DemoData", "往来单位至少 %1 家").arg(kMinClients);
         return false;
     }
     bool ok = false;
@@ -1538,7 +1539,7 @@ bool fill(Database& db, const Options& options, QString* error, JobProgress* pro
     if (!ok)
         return false;
     if (existing > 0) {
-        *err = QStringLiteral("数据库中已有合同，演示数据只写入新数据库");
+        *err = QCoreApplication::translate("DemoData", "数据库中已有合同，演示数据只写入新数据库");
         return false;
     }
     std::unique_ptr<FastWrites> fast;

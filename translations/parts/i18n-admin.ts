@@ -580,6 +580,29 @@ Commands:
     </message>
 </context>
 <context>
+    <name>DemoData</name>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>数据库未连接</source>
+        <translation>The database is not connected</translation>
+    </message>
+    <message>
+        <source>合同数量不能为负数</source>
+        <translation>The number of contracts must not be negative</translation>
+    </message>
+    <message>
+        <source>往来单位至少 %1 家</source>
+        <translation>There must be at least %1 counterparts</translation>
+    </message>
+    <message>
+        <source>数据库中已有合同，演示数据只写入新数据库</source>
+        <translation>The database already holds contracts; demo data goes into a new database only</translation>
+    </message>
+</context>
+<context>
     <name>ImportWizard</name>
     <message>
         <source>Excel 数据导入</source>
