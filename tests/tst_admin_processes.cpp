@@ -6,7 +6,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +27,7 @@ private slots:
     void racingCreationsOneWins_data();
     void racingCreationsOneWins();
     void racingBackupsOneWins();
+    void progressOnlyOnATerminal();
 
 private:
     QTemporaryDir m_source; // a demo database that backups copy
@@ -288,6 +291,44 @@ void TstAdminProcesses::racingBackupsOneWins()
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"same.back"});
     }
+}
+
+void TstAdminProcesses::progressOnlyOnATerminal()
+{
+    // Into a pipe: the commands' own lines and nothing else.
+    QTemporaryDir dir;
+    const QString target = dir.filePath("copy.back");
+    const Finished demo = runAdmin({"demo", dir.filePath("demo"), "--contracts", "30"});
+    QVERIFY2(demo.rc == 0, qPrintable(demo.err));
+    const Finished backup = runAdmin({"backup", m_source.path(), target});
+    QVERIFY2(backup.rc == 0, qPrintable(backup.err));
+    const Finished compact = runAdmin({"compact", dir.filePath("demo")});
+    QVERIFY2(compact.rc == 0, qPrintable(compact.err));
+    const QRegularExpression demoLines("^已创建演示数据库: [^\\n]+\\n合同 30 份，合同记录 \\d+ "
+                                       "条，用时 [0-9.]+ 秒，文件 \\d+ KB\\n$");
+    QVERIFY2(demoLines.match(demo.out).hasMatch(), qPrintable(demo.out));
+    QCOMPARE(backup.out, "已备份到: " + QDir::toNativeSeparators(target) + "\n");
+    QVERIFY2(QRegularExpression("^压缩完成: \\d+ -> \\d+ 字节\\n$").match(compact.out).hasMatch(),
+             qPrintable(compact.out));
+    for (const Finished* f : {&demo, &backup, &compact})
+        QVERIFY(f->err.isEmpty());
+
+    // On a terminal the job's line comes first, rewritten in place, and
+    // ends before the command's own line.
+    const QString script = QStandardPaths::findExecutable("script");
+    if (script.isEmpty())
+        QSKIP("no script(1) to give the tool a terminal");
+    QProcess p;
+    const QString second = dir.filePath("second.back");
+    p.start(script,
+            {"-qec", QString("'%1' backup '%2' '%3'").arg(CONTRACT_ADMIN, m_source.path(), second),
+             "/dev/null"});
+    QVERIFY(p.waitForFinished(60000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY2(out.contains("\r正在备份数据库……"), qPrintable(out));
+    QVERIFY2(out.indexOf("正在备份数据库……") < out.indexOf("已备份到: "), qPrintable(out));
+    QVERIFY(QFileInfo::exists(second));
 }
 
 QTEST_GUILESS_MAIN(TstAdminProcesses)

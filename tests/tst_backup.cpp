@@ -1,8 +1,10 @@
 #include "data/Backup.h"
+#include "data/CompactDatabase.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "maintenance/BackupRestore.h"
 #include "platform/Clock.h"
+#include "support/RecordingProgress.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -35,6 +37,8 @@ private slots:
     void adminRestore();
     void adminRestoreRefusals_data();
     void adminRestoreRefusals();
+    void stoppedJobLeavesEverythingAsItWas_data();
+    void stoppedJobLeavesEverythingAsItWas();
 
 private:
     QStringList marks(Database& db);
@@ -356,6 +360,75 @@ void TstBackup::adminRestoreRefusals()
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(snapshotOf(m_file), database);
     QVERIFY(!QFileInfo::exists(QDir(folder).filePath("backup")));
+}
+
+void TstBackup::stoppedJobLeavesEverythingAsItWas_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("stopAt"); // 0: runs to its end
+    for (const char* job : {"backup", "backup over", "compact", "check backup", "restore"}) {
+        QTest::newRow(qPrintable(QString("%1, stopped").arg(job))) << QString(job) << 1;
+        QTest::newRow(qPrintable(QString("%1, to the end").arg(job))) << QString(job) << 0;
+    }
+}
+
+void TstBackup::stoppedJobLeavesEverythingAsItWas()
+{
+    QFETCH(QString, job);
+    QFETCH(int, stopAt);
+    const bool stopped = stopAt > 0;
+    // Enough rows that each statement runs long enough to be watched.
+    QVERIFY(m_db->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                       "WHERE i < 4000) INSERT INTO t_code(F_type, F_name) "
+                       "SELECT 'bulk', printf('%0200d', i) FROM n"));
+    const QString backup = makeBackup({"one"});
+    QVERIFY(!backup.isEmpty());
+    const QString folder = m_dir->filePath("backups");
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = QDir(folder).filePath("dp20240115.back");
+    RecordingProgress progress(stopAt);
+
+    if (job == "backup") {
+        QCOMPARE(Backup::copyDatabase(*m_db, target, nullptr, &progress),
+                 stopped ? Backup::Result::Failed : Backup::Result::Written);
+        QCOMPARE(QDir(folder).entryList(QDir::Files),
+                 stopped ? QStringList() : QStringList{"dp20240115.back"});
+    } else if (job == "backup over") {
+        writeFile(target, "the backup of the morning");
+        const FileSnapshot old = snapshotOf(target);
+        QCOMPARE(Backup::copyDatabaseOver(*m_db, target, nullptr, &progress), !stopped);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"dp20240115.back"});
+        QCOMPARE(snapshotOf(target) == old, stopped);
+    } else if (job == "compact") {
+        // Half the rows gone, so that a compaction has something to give back.
+        QVERIFY(m_db->exec("DELETE FROM t_code WHERE F_type = 'bulk' AND F_ID % 2 = 0"));
+        QString error;
+        QCOMPARE(CompactDatabase(*m_db, &error, &progress), !stopped);
+        QCOMPARE(marks(*m_db), QStringList{"after"});
+        // Stopped, the file is still sound and a compaction can follow.
+        if (stopped)
+            QVERIFY2(CompactDatabase(*m_db, &error), qPrintable(error));
+    } else if (job == "check backup") {
+        const QStringList before = filesBeside();
+        BackupRestore::PreparedRestore prepared;
+        QCOMPARE(prepared.prepare(backup, m_file, &progress), !stopped);
+        QCOMPARE(prepared.copyPath().isEmpty(), stopped);
+        if (stopped)
+            QCOMPARE(filesBeside(), before);
+        QCOMPARE(marks(*m_db), QStringList{"after"});
+    } else {
+        BackupRestore::PreparedRestore prepared;
+        QVERIFY(prepared.prepare(backup, m_file));
+        const BackupRestore::Result result =
+            BackupRestore::restore(*m_db, prepared, folder, &progress);
+        QCOMPARE(int(result.outcome), int(stopped ? BackupRestore::Outcome::Cancelled
+                                                  : BackupRestore::Outcome::Restored));
+        QCOMPARE(marks(*m_db), stopped ? QStringList{"after"} : QStringList{"one"});
+        // The safety copy goes with a restore that did not happen.
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), stopped ? 0 : 1);
+    }
+    QVERIFY(progress.reports > 0);
+    QCOMPARE(progress.cancelled, stopped);
 }
 
 QTEST_GUILESS_MAIN(TstBackup)

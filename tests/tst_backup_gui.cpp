@@ -14,16 +14,20 @@
 #include "platform/QtUserDialogs.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/GuiTestSupport.h"
+#include "support/MarkingTranslator.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -42,6 +46,7 @@ private slots:
     void cleanup();
 
     void controls();
+    void textsFollowTheLanguage();
     void saveSettings_data();
     void saveSettings();
     void backupGoesToTheFolderOfTheField_data();
@@ -59,6 +64,8 @@ private slots:
     void restoreFaults();
     void restoreWhileAnotherProgramWrites();
     void mainWindowReadsTreeAndListAgain();
+    void stoppedJobsChangeNothing_data();
+    void stoppedJobsChangeNothing();
     void screenshot();
 
 private:
@@ -185,6 +192,28 @@ void TstBackupGui::controls()
     QCOMPARE(m_ui->dialogs().last().dir, dataFolder() + "/saves");
     QCOMPARE(window.findChild<QLineEdit*>("edtPath")->text(), QString("/tmp/elsewhere"));
     QVERIFY(m_ui->messages().isEmpty());
+}
+
+void TstBackupGui::textsFollowTheLanguage()
+{
+    // The choices and buttons come from tables translated when shown; the
+    // folder, as stored, is shown as it is.
+    QVERIFY(m_dm->db().exec("UPDATE SysInfo SET F_BakPath = '备份'"));
+    Session.BackupMode = 1;
+    MarkingTranslator english;
+    TfrmBackup window;
+    QCOMPARE(window.windowTitle(), QString("EN:系统备份及恢复"));
+    QCOMPARE(window.findChild<QRadioButton*>("rbBak1")->text(), QString("EN:每次系统启动备份"));
+    QVERIFY(window.findChild<QRadioButton*>("rbBak1")->isChecked());
+    QCOMPARE(window.findChild<QPushButton*>("btnRestore")->text(), QString("EN:恢复"));
+    QCOMPARE(window.findChild<QLineEdit*>("edtPath")->text(), QString("备份"));
+    m_ui->queueAnswer(1); // create the folder
+    m_ui->queueAnswer(2); // no compaction
+    QVERIFY(window.backup());
+    QCOMPARE(m_ui->progresses().first().title, QString("EN:数据备份"));
+    QCOMPARE(m_ui->lastText(), QString("EN:数据备份成功！"));
+    // The backup keeps its file name in every language.
+    QVERIFY(QFileInfo::exists(dataFolder() + "/备份/" + today()));
 }
 
 void TstBackupGui::saveSettings_data()
@@ -539,6 +568,76 @@ void TstBackupGui::mainWindowReadsTreeAndListAgain()
     QVERIFY(!m_ui->texts().contains("此功能尚未提供"));
 }
 
+void TstBackupGui::stoppedJobsChangeNothing_data()
+{
+    // The progress windows in the order the job opens them, and which one
+    // the operator stops (0: none), with the messages that follow.
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QList<int>>("stops");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("backup") << "backup" << QList<int>{1} << QStringList{"数据备份"}
+                            << QStringList{"数据备份已取消，没有写入备份文件。"};
+    QTest::newRow("compaction after the backup")
+        << "compact" << QList<int>{0, 1} << QStringList{"数据备份", "压缩数据库"}
+        << QStringList{"是否需要压缩当前数据库！", "压缩已取消，数据库未改变。", "数据备份成功！"};
+    QTest::newRow("restore, checking the file")
+        << "restore" << QList<int>{1} << QStringList{"数据恢复"}
+        << QStringList{"数据恢复已取消，数据库未改变。"};
+    QTest::newRow("restore, keeping the database before")
+        << "restore" << QList<int>{0, 1} << QStringList{"数据恢复", "数据恢复"}
+        << QStringList{"此操作将使上次备份以来的所有数据丢失，是否继续？",
+                       "数据恢复已取消，数据库未改变。"};
+}
+
+void TstBackupGui::stoppedJobsChangeNothing()
+{
+    QFETCH(QString, job);
+    QFETCH(QList<int>, stops);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, texts);
+    // Enough rows that every statement runs long enough to be watched.
+    QVERIFY(m_dm->db().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                            "WHERE i < 4000) INSERT INTO t_code(F_type, F_name) "
+                            "SELECT 'bulk', printf('%0200d', i) FROM n"));
+    const QString backup = makeBackup();
+    QVERIFY(!backup.isEmpty());
+    const QString folder = m_exe->file("backups");
+    QVERIFY(QDir().mkpath(folder));
+    TfrmBackup window;
+    window.findChild<QLineEdit*>("edtPath")->setText(folder);
+    m_ui->clear();
+    for (int stop : stops)
+        m_ui->queueCancelAfter(stop);
+    if (job == "backup") {
+        QVERIFY(!window.backup());
+    } else if (job == "compact") {
+        // Half the rows gone, so that a compaction would change the file.
+        QVERIFY(m_dm->db().exec("DELETE FROM t_code WHERE F_type = 'bulk' AND F_ID % 2 = 0"));
+        m_ui->queueAnswer(1);
+        QVERIFY(window.backup());
+    } else {
+        QVERIFY(!runRestore(window, backup, {1}));
+        checkIdle(window);
+    }
+    QCOMPARE(m_ui->texts(), texts);
+    QCOMPARE(m_ui->progresses().size(), titles.size());
+    for (int i = 0; i < titles.size(); ++i) {
+        const ScriptedDialogs::Progress& p = m_ui->progresses().at(i);
+        QCOMPARE(p.title, titles.at(i));
+        QVERIFY(p.cancellable);
+        QVERIFY(p.finished);
+        QVERIFY(p.reports > 0);
+        QCOMPARE(p.cancelled, stops.at(i) > 0);
+    }
+    QCOMPARE(marks(), QStringList{"after"});
+    // A stopped backup leaves no file; a stopped restore no copy of the
+    // database it did not replace.
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             job == "compact" ? QStringList{today()} : QStringList());
+    QVERIFY(!window.restored());
+}
+
 void TstBackupGui::screenshot()
 {
     SCREENSHOTS_ONLY();
@@ -551,6 +650,30 @@ void TstBackupGui::screenshot()
     password->setTextValue("secret");
     password->show();
     saveScreenshotWithTitle(password.get(), "backup-restore-password");
+    password->hide();
+
+    // The progress window of a backup, once it has run for more than a
+    // second, as the desktop shows it.
+    QtUserDialogs desktop;
+    window.activateWindow();
+    const std::unique_ptr<JobProgress> progress =
+        desktop.startProgress("数据备份", "正在备份数据库……", true);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500) {
+        progress->report(clock.elapsed(), 2500);
+        QTest::qWait(50);
+    }
+    auto* dialog = window.findChild<QProgressDialog*>("dlgJobProgress");
+    if (!dialog) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "dlgJobProgress")
+                dialog = qobject_cast<QProgressDialog*>(w);
+        }
+    }
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    saveScreenshotWithTitle(dialog, "progress-dialog");
 }
 
 QTEST_MAIN(TstBackupGui)

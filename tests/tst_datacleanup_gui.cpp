@@ -7,6 +7,7 @@
 #include "operators/LoginService.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/GuiTestSupport.h"
+#include "support/MarkingTranslator.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -29,11 +30,13 @@ private slots:
     void cleanup();
 
     void boxes();
+    void textsFollowTheLanguage();
     void contractsTickTheirRecords();
     void combinations_data();
     void combinations();
     void declinedChangesNothing();
     void failureAtEachStatementChangesNothing();
+    void stopAtEachStatementChangesNothing();
     void mainWindowReadsTreeAndListAgain();
     void screenshot();
 
@@ -166,6 +169,33 @@ void TstDataCleanupGui::boxes()
         QVERIFY(!box->isChecked());
 }
 
+void TstDataCleanupGui::textsFollowTheLanguage()
+{
+    // The captions of the groups are translated when shown; the groups
+    // still act by their place, whatever their captions read.
+    const auto count = [this](const char* table) {
+        return m_dm->db().scalar(QString("SELECT count(*) FROM %1").arg(table)).toInt();
+    };
+    MarkingTranslator english;
+    TfrmDataClean window;
+    QCOMPARE(window.windowTitle(), QString("EN:数据清理"));
+    QCOMPARE(window.boxes().first()->text(), QString("EN:合同档案资料"));
+    QCOMPARE(window.boxes().last()->text(), QString("EN:部门设置"));
+    QCOMPARE(window.findChild<QPushButton*>("btnAll")->text(), QString("EN:全选"));
+    QVERIFY(count("Contract") > 0);
+    QVERIFY(count("t_SKrec") > 0);
+    const int clients = count("Client");
+    apply(window, {"+1"});
+    m_ui->queueAnswer(1);
+    QVERIFY(window.clean());
+    QVERIFY(m_ui->texts().first().startsWith("EN:数据清理，将删除"));
+    QCOMPARE(m_ui->lastText(), QString("EN:数据清理成功！"));
+    QCOMPARE(m_ui->progresses().first().title, QString("EN:数据清理"));
+    QCOMPARE(count("Contract"), 0);
+    QCOMPARE(count("t_SKrec"), 0);
+    QCOMPARE(count("Client"), clients);
+}
+
 void TstDataCleanupGui::contractsTickTheirRecords()
 {
     TfrmDataClean window;
@@ -278,6 +308,39 @@ void TstDataCleanupGui::failureAtEachStatementChangesNothing()
     QVERIFY(succeeded);
     // Begin, the nineteen statements of the groups, commit.
     QCOMPARE(statements, 21);
+}
+
+void TstDataCleanupGui::stopAtEachStatementChangesNothing()
+{
+    const Snapshot before = snapshot();
+    TfrmDataClean window;
+    apply(window, {"all"});
+    // One report before each of the nineteen statements and one at the end.
+    for (int stopAt = 1; stopAt <= 20; ++stopAt) {
+        m_ui->clear();
+        m_ui->queueAnswer(1);
+        m_ui->queueCancelAfter(stopAt);
+        QVERIFY(!window.clean());
+        QCOMPARE(m_ui->texts().last(), QString("数据清理已取消，没有删除任何数据。"));
+        QCOMPARE(m_ui->progresses().size(), 1);
+        const ScriptedDialogs::Progress& p = m_ui->progresses().first();
+        QCOMPARE(p.title, QString("数据清理"));
+        QVERIFY(p.cancellable);
+        QVERIFY(p.cancelled);
+        QVERIFY(p.finished);
+        QCOMPARE(p.reports, stopAt);
+        QCOMPARE(p.lastTotal, qint64(19));
+        QCOMPARE(snapshot(), before);
+        QVERIFY(!window.cleaned());
+        QCOMPARE(m_dm->db().transactionDepth(), 0);
+    }
+    // Not stopped: every statement reported, to the last.
+    m_ui->clear();
+    m_ui->queueAnswer(1);
+    QVERIFY(window.clean());
+    QCOMPARE(m_ui->progresses().size(), 1);
+    QCOMPARE(m_ui->progresses().first().lastDone, qint64(19));
+    QVERIFY(!m_ui->progresses().first().cancelled);
 }
 
 void TstDataCleanupGui::mainWindowReadsTreeAndListAgain()

@@ -3,6 +3,7 @@
 #include "data/Schema.h"
 #include "maintenance/DemoData.h"
 #include "platform/Clock.h"
+#include "support/RecordingProgress.h"
 #include "support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -51,6 +52,7 @@ private slots:
     void goodsAndClientTotals();
     void refusesAnExistingFile();
     void fillRefusesADatabaseWithContracts();
+    void progressCountsAndStopLeavesNothing();
     void wrongUse_data();
     void wrongUse();
 
@@ -721,6 +723,46 @@ void TstDemoData::wrongUse()
     QCOMPARE(r.rc, 2);
     QVERIFY(r.err.contains(QStringLiteral("demo")));
     QVERIFY(!QFileInfo::exists(fileIn(dir.path())));
+}
+
+void TstDemoData::progressCountsAndStopLeavesNothing()
+{
+    QTemporaryDir dir;
+    DemoData::Options options;
+    options.contracts = 40;
+    options.goods = 50;
+    options.clients = 10;
+    {
+        Database db(QStringLiteral("demo-progress"));
+        QVERIFY(db.create(fileIn(dir.path())) && Schema::createTables(db));
+        RecordingProgress progress;
+        QString error;
+        QVERIFY2(DemoData::fill(db, options, &error, &progress), qPrintable(error));
+        // Every counterpart but the company, every goods item and contract.
+        QCOMPARE(progress.lastTotal, qint64(40 + 50 + 10 - 1));
+        QCOMPARE(progress.lastDone, qint64(40 + 50 + 10 - 1));
+        QCOMPARE(progress.reports, 40 + 50 + 10 - 1);
+    }
+    // Stopped half-way through the contracts: the transaction takes back
+    // every row written, reference data included.
+    QTemporaryDir other;
+    Database db(QStringLiteral("demo-stopped"));
+    QVERIFY(db.create(fileIn(other.path())) && Schema::createTables(db));
+    const QStringList tables = {"Contract",   "Client", "t_goods", "t_SKrec",
+                                "t_treecode", "t_code", "SysInfo"};
+    QList<int> before;
+    for (const QString& t : tables)
+        before << db.scalar("SELECT count(*) FROM " + t).toInt();
+    RecordingProgress progress(80);
+    QString error;
+    QVERIFY(!DemoData::fill(db, options, &error, &progress));
+    QVERIFY(progress.cancelled);
+    QCOMPARE(progress.reports, 80);
+    QList<int> after;
+    for (const QString& t : tables)
+        after << db.scalar("SELECT count(*) FROM " + t).toInt();
+    QCOMPARE(after, before);
+    QCOMPARE(db.transactionDepth(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstDemoData)

@@ -94,6 +94,7 @@ private slots:
     void badRowsAtTheirRowNumbers();
     void captionsAndStoredHeadings();
     void linkNumbersFollowTheLargest();
+    void fileImportReportsAndStops();
     void failureAtEachStatementChangesNothing();
     void cancelChangesNothing();
     void adminImport_data();
@@ -865,6 +866,32 @@ void TestImport::adminSheetChoice()
                        QStringLiteral("goods")})
                  .rc,
              2);
+}
+
+void TestImport::fileImportReportsAndStops()
+{
+    writeFile(file(QStringLiteral("c.csv")), utf8(kContractCsv));
+    QList<int> rows;
+    FileResult r = importFile(*m_db, file(QStringLiteral("c.csv")), QStringLiteral("contract"),
+                              QString(), [&rows](int done, int total) {
+                                  rows << done;
+                                  return total == 0;
+                              });
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY(!r.cancelled);
+    QVERIFY(rows.size() >= 2);
+    const int written = r.written;
+    QCOMPARE(valueOf(*m_db, QStringLiteral("SELECT count(*) FROM Contract")).toInt(), written);
+
+    // Stopped at the second data row: the first one is not kept either.
+    int calls = 0;
+    r = importFile(*m_db, file(QStringLiteral("c.csv")), QStringLiteral("contract"), QString(),
+                   [&calls](int, int) { return ++calls < 3; });
+    QVERIFY(!r.ok);
+    QVERIFY(r.cancelled);
+    QCOMPARE(r.written, 0);
+    QCOMPARE(valueOf(*m_db, QStringLiteral("SELECT count(*) FROM Contract")).toInt(), written);
+    QCOMPARE(m_db->transactionDepth(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestImport)

@@ -38,6 +38,7 @@ private slots:
     void missingHeadingIsNamed();
     void goingBackRebuildsThePreview();
     void cancelWritesNothing();
+    void stoppedJobsWriteNothing();
     void nothingToWriteIsNoSuccess();
     void mainWindowReadsTheListAgain();
     void screenshots();
@@ -343,6 +344,46 @@ void TstImportGui::cancelWritesNothing()
     QCOMPARE(wizard.result(), int(QDialog::Rejected));
     QVERIFY(!wizard.written());
     QCOMPARE(count(QStringLiteral("Client")), 0);
+}
+
+void TstImportGui::stoppedJobsWriteNothing()
+{
+    // Stopped while the sheet is read: the wizard stays on its first page.
+    ImportWizard wizard(QStringLiteral("contract"));
+    const QString file = writeCsv(kGood);
+    m_ui->queueFile(file);
+    wizard.findChild<QPushButton*>(QStringLiteral("btnBrowse"))->click();
+    m_ui->queueCancelAfter(1);
+    auto* next = wizard.findChild<QPushButton*>(QStringLiteral("btnNext"));
+    next->click();
+    QCOMPARE(wizard.step(), 0);
+    QCOMPARE(m_ui->progresses().size(), 1);
+    QCOMPARE(m_ui->progresses().first().title, QStringLiteral("Excel 数据导入"));
+    QVERIFY(m_ui->progresses().first().cancelled);
+    QVERIFY(m_ui->progresses().first().finished);
+
+    // Stopped while the rows are written: nothing is kept, the preview stays
+    // for another try.
+    toPreview(wizard, file);
+    if (QTest::currentTestFailed())
+        return;
+    m_ui->clear();
+    m_ui->queueCancelAfter(1);
+    next->click();
+    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("导入已取消，没有写入任何数据。")});
+    QCOMPARE(m_ui->progresses().size(), 1);
+    QVERIFY(m_ui->progresses().first().cancellable);
+    QVERIFY(m_ui->progresses().first().cancelled);
+    QCOMPARE(wizard.step(), 3);
+    QVERIFY(!wizard.written());
+    QCOMPARE(count(QStringLiteral("Contract")), 0);
+    QCOMPARE(m_dm->db().transactionDepth(), 0);
+
+    m_ui->clear();
+    next->click();
+    QVERIFY(wizard.written());
+    QCOMPARE(count(QStringLiteral("Contract")), 2);
+    QCOMPARE(m_ui->progresses().first().lastDone, qint64(2));
 }
 
 void TstImportGui::nothingToWriteIsNoSuccess()

@@ -12,9 +12,11 @@
 #include "maintenance/SpreadsheetImport.h"
 #include "platform/AppInfo.h"
 #include "platform/AppPaths.h"
+#include "platform/UserDialogs.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -44,6 +46,16 @@ struct Command
     int (*handler)(const QStringList& args, Io& io);
 };
 
+// A long job's progress: the console's terminal line, printed only when
+// stdout is a terminal. What the command has written so far goes out first,
+// so that the line never lands inside it; the caller ends the progress
+// before writing again.
+std::unique_ptr<JobProgress> startProgress(Io& io, const QString& title, const QString& text)
+{
+    io.out.flush();
+    return UserDialogs::current().startProgress(title, text, false);
+}
+
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -52,13 +64,13 @@ QString shown(const QString& path)
 // `sentence` ends without punctuation; `detail` is what the call reported.
 int fail(Io& io, const QString& sentence, const QString& detail = QString())
 {
-    io.err << sentence << QStringLiteral("。");
+    io.err << sentence << QCoreApplication::translate("AdminCommands", "。");
     const bool more = !detail.isEmpty() && !sentence.endsWith(detail);
     if (more && !io.verbose)
-        io.err << QStringLiteral("（加 --verbose 显示详细信息）");
+        io.err << QCoreApplication::translate("AdminCommands", "（加 --verbose 显示详细信息）");
     io.err << '\n';
     if (more && io.verbose)
-        io.err << QStringLiteral("详细信息：\n") << detail << '\n';
+        io.err << QCoreApplication::translate("AdminCommands", "详细信息：\n") << detail << '\n';
     return 1;
 }
 
@@ -75,14 +87,19 @@ int createDatabase(Io& io, const QString& folder, const QString& connection,
                    const std::function<bool(Database&, QString*)>& fill, QString* created)
 {
     if (!QDir().mkpath(folder))
-        return fail(io, QStringLiteral("无法创建文件夹 %1").arg(shown(folder)));
+        return fail(
+            io,
+            QCoreApplication::translate("AdminCommands", "无法创建文件夹 %1").arg(shown(folder)));
     const QString file = databaseIn(folder);
     if (QFileInfo::exists(file))
-        return fail(io, QStringLiteral("数据库 %1 已存在，不覆盖").arg(shown(file)));
+        return fail(io, QCoreApplication::translate("AdminCommands", "数据库 %1 已存在，不覆盖")
+                            .arg(shown(file)));
     QString error;
     const QString temp = FilePublish::createTemporaryBeside(file, &error);
     if (temp.isEmpty())
-        return fail(io, QStringLiteral("创建数据库失败：%1").arg(Database::plainReason(error)),
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "创建数据库失败：%1")
+                        .arg(Database::plainReason(error)),
                     error);
     bool ok = false;
     {
@@ -99,10 +116,13 @@ int createDatabase(Io& io, const QString& folder, const QString& connection,
     }
     FilePublish::removeDatabaseFiles(temp);
     if (placed == FilePublish::Result::TargetExists)
-        return fail(
-            io,
-            QStringLiteral("数据库 %1 已存在，不覆盖（另一个程序刚刚创建了它）").arg(shown(file)));
-    return fail(io, QStringLiteral("创建数据库失败：%1").arg(Database::plainReason(error)), error);
+        return fail(io, QCoreApplication::translate(
+                            "AdminCommands", "数据库 %1 已存在，不覆盖（另一个程序刚刚创建了它）")
+                            .arg(shown(file)));
+    return fail(io,
+                QCoreApplication::translate("AdminCommands", "创建数据库失败：%1")
+                    .arg(Database::plainReason(error)),
+                error);
 }
 
 enum class Purpose
@@ -118,19 +138,21 @@ enum class Purpose
 // refuses at start-up, before anything is written to the file.
 int openExisting(Io& io, const QString& folder, Purpose purpose, Database& db)
 {
-    const QString verb = purpose == Purpose::Backup    ? QStringLiteral("备份")
-                         : purpose == Purpose::Restore ? QStringLiteral("恢复")
-                         : purpose == Purpose::Import  ? QStringLiteral("导入到")
-                         : purpose == Purpose::Report  ? QStringLiteral("读取")
-                                                       : QStringLiteral("压缩");
+    const QString verb =
+        purpose == Purpose::Backup    ? QCoreApplication::translate("AdminCommands", "备份")
+        : purpose == Purpose::Restore ? QCoreApplication::translate("AdminCommands", "恢复")
+        : purpose == Purpose::Import  ? QCoreApplication::translate("AdminCommands", "导入到")
+        : purpose == Purpose::Report  ? QCoreApplication::translate("AdminCommands", "读取")
+                                      : QCoreApplication::translate("AdminCommands", "压缩");
     const bool onlyReads = purpose == Purpose::Backup || purpose == Purpose::Report;
     const QString file = databaseIn(folder);
     if (!QFileInfo::exists(file))
-        return fail(io, QStringLiteral("文件夹 %1 中没有数据库 %2")
+        return fail(io, QCoreApplication::translate("AdminCommands", "文件夹 %1 中没有数据库 %2")
                             .arg(shown(folder), AppPaths::databaseFileName()));
     const QString notWritable = Database::whyNotWritable(file);
     if (!onlyReads && !notWritable.isEmpty())
-        return fail(io, QStringLiteral("不能%1数据库 %2：%3").arg(verb, shown(file), notWritable));
+        return fail(io, QCoreApplication::translate("AdminCommands", "不能%1数据库 %2：%3")
+                            .arg(verb, shown(file), notWritable));
 
     QString refusal;
     bool convert = false;
@@ -146,7 +168,8 @@ int openExisting(Io& io, const QString& folder, Purpose purpose, Database& db)
         case Schema::State::Older:
             return true;
         case Schema::State::Empty:
-            refusal = QStringLiteral("不是合同管理数据库（没有数据表）");
+            refusal =
+                QCoreApplication::translate("AdminCommands", "不是合同管理数据库（没有数据表）");
             break;
         case Schema::State::Foreign:
         case Schema::State::Newer:
@@ -157,10 +180,13 @@ int openExisting(Io& io, const QString& folder, Purpose purpose, Database& db)
                 convert = true;
                 return true;
             }
-            refusal = found.problem +
-                      (purpose == Purpose::Compact
-                           ? QStringLiteral("；确认是本系统的数据库时，加 --convert 参数转换后压缩")
-                           : QStringLiteral("；确认是本系统的数据库时，先用 compact --convert "
+            refusal =
+                found.problem +
+                (purpose == Purpose::Compact
+                     ? QCoreApplication::translate(
+                           "AdminCommands", "；确认是本系统的数据库时，加 --convert 参数转换后压缩")
+                     : QCoreApplication::translate(
+                           "AdminCommands", "；确认是本系统的数据库时，先用 compact --convert "
                                             "转换，或在程序中同意转换"));
             break;
         }
@@ -170,21 +196,23 @@ int openExisting(Io& io, const QString& folder, Purpose purpose, Database& db)
     QString error;
     if (!db.open(file, options, &error)) {
         if (!refusal.isEmpty())
-            return fail(io, QStringLiteral("不能%1数据库 %2：%3").arg(verb, shown(file), refusal));
-        return fail(
-            io,
-            QStringLiteral("无法打开数据库 %1：%2").arg(shown(file), Database::plainReason(error)),
-            error);
+            return fail(io, QCoreApplication::translate("AdminCommands", "不能%1数据库 %2：%3")
+                                .arg(verb, shown(file), refusal));
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "无法打开数据库 %1：%2")
+                        .arg(shown(file), Database::plainReason(error)),
+                    error);
     }
     if (convert) {
         Schema::UpgradeOptions upgrade;
         upgrade.convertUnstamped = true;
         if (!Schema::upgrade(db, &error, upgrade))
             return fail(io,
-                        QStringLiteral("转换数据库 %1 失败：%2")
+                        QCoreApplication::translate("AdminCommands", "转换数据库 %1 失败：%2")
                             .arg(shown(file), Database::plainReason(error)),
                         error);
-        io.out << QStringLiteral("已转换数据库: ") << shown(file) << '\n';
+        io.out << QCoreApplication::translate("AdminCommands", "已转换数据库: ") << shown(file)
+               << '\n';
     }
     return 0;
 }
@@ -192,20 +220,22 @@ int openExisting(Io& io, const QString& folder, Purpose purpose, Database& db)
 int cmdInit(const QStringList& args, Io& io)
 {
     if (args.size() != 1 || args.first().trimmed().isEmpty()) {
-        io.err << "用法: contract-admin init <文件夹>\n";
+        io.err << QCoreApplication::translate("AdminCommands",
+                                              "用法: contract-admin init <文件夹>\n");
         return 2;
     }
     QString file;
     const int rc = createDatabase(io, args.first(), QStringLiteral("admin-init"), {}, &file);
     if (rc == 0)
-        io.out << "已创建数据库: " << file << '\n';
+        io.out << QCoreApplication::translate("AdminCommands", "已创建数据库: ") << file << '\n';
     return rc;
 }
 
 int cmdDemo(const QStringList& args, Io& io)
 {
-    const char* usage =
-        "用法: contract-admin demo <文件夹> [--contracts N] [--goods N] [--clients N] [--seed S]\n";
+    const QString usage = QCoreApplication::translate(
+        "AdminCommands", "用法: contract-admin demo <文件夹> [--contracts N] [--goods N] "
+                         "[--clients N] [--seed S]\n");
     QString folder;
     DemoData::Options options;
     for (int i = 0; i < args.size(); ++i) {
@@ -223,18 +253,25 @@ int cmdDemo(const QStringList& args, Io& io)
             } else if (a == QLatin1String("--clients")) {
                 options.clients = value.toInt(&ok);
                 if (ok && options.clients < DemoData::kMinClients) {
-                    io.err << a << " 至少为 " << DemoData::kMinClients << '\n' << usage;
+                    io.err << QCoreApplication::translate("AdminCommands", "%1 至少为 %2")
+                                  .arg(a)
+                                  .arg(DemoData::kMinClients)
+                           << '\n'
+                           << usage;
                     return 2;
                 }
             } else {
                 options.seed = value.toUInt(&ok);
             }
             if (!ok) {
-                io.err << a << " 需要一个非负整数\n" << usage;
+                io.err << QCoreApplication::translate("AdminCommands", "%1 需要一个非负整数").arg(a)
+                       << '\n'
+                       << usage;
                 return 2;
             }
         } else if (a.startsWith(QLatin1String("--")) || !folder.isEmpty()) {
-            io.err << "无法识别的参数: " << a << '\n' << usage;
+            io.err << QCoreApplication::translate("AdminCommands", "无法识别的参数: ") << a << '\n'
+                   << usage;
             return 2;
         } else {
             folder = a;
@@ -251,7 +288,10 @@ int cmdDemo(const QStringList& args, Io& io)
     const int rc = createDatabase(
         io, folder, QStringLiteral("admin-demo"),
         [&](Database& db, QString* error) {
-            if (!DemoData::fill(db, options, error))
+            const std::unique_ptr<JobProgress> progress =
+                startProgress(io, QCoreApplication::translate("AdminCommands", "演示数据"),
+                              QCoreApplication::translate("AdminCommands", "正在生成演示数据……"));
+            if (!DemoData::fill(db, options, error, progress.get()))
                 return false;
             for (const char* table : {"t_SKrec", "t_ZXrec", "t_TXrec", "t_BGrec", "t_TPrec",
                                       "t_FJrec", "t_GDrec", "t_FHrec", "t_FHdetail"})
@@ -262,10 +302,14 @@ int cmdDemo(const QStringList& args, Io& io)
         &file);
     if (rc != 0)
         return rc;
-    io.out << "已创建演示数据库: " << file << '\n'
-           << "合同 " << options.contracts << " 份，合同记录 " << records << " 条，用时 "
-           << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " 秒，文件 "
-           << QFileInfo(file).size() / 1024 << " KB\n";
+    io.out << QCoreApplication::translate("AdminCommands", "已创建演示数据库: ") << file << '\n'
+           << QCoreApplication::translate("AdminCommands",
+                                          "合同 %1 份，合同记录 %2 条，用时 %3 秒，文件 %4 KB")
+                  .arg(options.contracts)
+                  .arg(records)
+                  .arg(QString::number(timer.elapsed() / 1000.0, 'f', 1))
+                  .arg(QFileInfo(file).size() / 1024)
+           << '\n';
     return 0;
 }
 
@@ -273,8 +317,9 @@ int cmdBackup(const QStringList& args, Io& io)
 {
     if (args.size() != 2 || args.at(0).trimmed().isEmpty() || args.at(1).trimmed().isEmpty()) {
         if (args.size() == 2)
-            io.err << "文件夹和备份文件都不能为空\n";
-        io.err << "用法: contract-admin backup <文件夹> <备份文件>\n";
+            io.err << QCoreApplication::translate("AdminCommands", "文件夹和备份文件都不能为空\n");
+        io.err << QCoreApplication::translate("AdminCommands",
+                                              "用法: contract-admin backup <文件夹> <备份文件>\n");
         return 2;
     }
     Database db(QStringLiteral("admin-backup"));
@@ -282,24 +327,37 @@ int cmdBackup(const QStringList& args, Io& io)
         return rc;
     const QString target = args.at(1);
     QString error;
-    switch (Backup::copyDatabase(db, target, &error)) {
+    Backup::Result written = Backup::Result::Failed;
+    {
+        const std::unique_ptr<JobProgress> progress =
+            startProgress(io, QCoreApplication::translate("AdminCommands", "数据备份"),
+                          QCoreApplication::translate("AdminCommands", "正在备份数据库……"));
+        written = Backup::copyDatabase(db, target, &error, progress.get());
+    }
+    switch (written) {
     case Backup::Result::Written:
-        io.out << "已备份到: " << shown(target) << '\n';
+        io.out << QCoreApplication::translate("AdminCommands", "已备份到: ") << shown(target)
+               << '\n';
         return 0;
     case Backup::Result::TargetExists:
-        return fail(io, QStringLiteral("备份文件 %1 已存在，不覆盖").arg(shown(target)));
+        return fail(io, QCoreApplication::translate("AdminCommands", "备份文件 %1 已存在，不覆盖")
+                            .arg(shown(target)));
     case Backup::Result::Failed:
         break;
     }
-    return fail(io, QStringLiteral("备份失败：%1").arg(Database::plainReason(error)), error);
+    return fail(io,
+                QCoreApplication::translate("AdminCommands", "备份失败：%1")
+                    .arg(Database::plainReason(error)),
+                error);
 }
 
 int cmdRestore(const QStringList& args, Io& io)
 {
     if (args.size() != 2 || args.at(0).trimmed().isEmpty() || args.at(1).trimmed().isEmpty()) {
         if (args.size() == 2)
-            io.err << "文件夹和备份文件都不能为空\n";
-        io.err << "用法: contract-admin restore <文件夹> <备份文件>\n";
+            io.err << QCoreApplication::translate("AdminCommands", "文件夹和备份文件都不能为空\n");
+        io.err << QCoreApplication::translate("AdminCommands",
+                                              "用法: contract-admin restore <文件夹> <备份文件>\n");
         return 2;
     }
     Database db(QStringLiteral("admin-restore"));
@@ -307,35 +365,55 @@ int cmdRestore(const QStringList& args, Io& io)
         return rc;
     const QString source = args.at(1);
     BackupRestore::PreparedRestore prepared;
-    if (!prepared.prepare(source, db.filePath()))
+    bool usable = false;
+    {
+        const std::unique_ptr<JobProgress> progress =
+            startProgress(io, QCoreApplication::translate("AdminCommands", "数据恢复"),
+                          QCoreApplication::translate("AdminCommands", "正在检查备份文件……"));
+        usable = prepared.prepare(source, db.filePath(), progress.get());
+    }
+    if (!usable)
         return fail(io,
-                    QStringLiteral("不能用 %1 恢复：%2；数据库未改变")
+                    QCoreApplication::translate("AdminCommands", "不能用 %1 恢复：%2；数据库未改变")
                         .arg(shown(source), prepared.reason()),
                     prepared.details());
     QString setting;
     QString error;
     if (!BackupSettings::readFolder(db, &setting, &error))
         return fail(io,
-                    QStringLiteral("无法读取备份文件夹设置：%1").arg(Database::plainReason(error)),
+                    QCoreApplication::translate("AdminCommands", "无法读取备份文件夹设置：%1")
+                        .arg(Database::plainReason(error)),
                     error);
-    const BackupRestore::Result result =
-        BackupRestore::restore(db, prepared, Backup::resolveFolder(setting, db.filePath()));
+    BackupRestore::Result result;
+    {
+        const std::unique_ptr<JobProgress> progress =
+            startProgress(io, QCoreApplication::translate("AdminCommands", "数据恢复"),
+                          QCoreApplication::translate("AdminCommands", "正在恢复数据库……"));
+        result = BackupRestore::restore(db, prepared, Backup::resolveFolder(setting, db.filePath()),
+                                        progress.get());
+    }
     switch (result.outcome) {
     case BackupRestore::Outcome::Restored:
-        io.out << "恢复前的数据库已保存到: " << shown(result.safetyCopy) << '\n'
-               << "已用 " << shown(source) << " 恢复数据库: " << shown(db.filePath()) << '\n';
+        io.out << QCoreApplication::translate("AdminCommands", "恢复前的数据库已保存到: ")
+               << shown(result.safetyCopy) << '\n'
+               << QCoreApplication::translate("AdminCommands", "已用 %1 恢复数据库: %2")
+                      .arg(shown(source), shown(db.filePath()))
+               << '\n';
         return 0;
     case BackupRestore::Outcome::InUse:
         return fail(io,
-                    QStringLiteral("数据库 %1 正在被使用，请先关闭使用它的程序；数据库未改变")
+                    QCoreApplication::translate(
+                        "AdminCommands", "数据库 %1 正在被使用，请先关闭使用它的程序；数据库未改变")
                         .arg(shown(db.filePath())),
                     result.error);
     case BackupRestore::Outcome::Failed:
+    case BackupRestore::Outcome::Cancelled: // the terminal line offers no stop
         break;
     }
-    return fail(
-        io, QStringLiteral("恢复失败：%1；数据库未改变").arg(Database::plainReason(result.error)),
-        result.error);
+    return fail(io,
+                QCoreApplication::translate("AdminCommands", "恢复失败：%1；数据库未改变")
+                    .arg(Database::plainReason(result.error)),
+                result.error);
 }
 
 int cmdCompact(const QStringList& args, Io& io)
@@ -344,7 +422,8 @@ int cmdCompact(const QStringList& args, Io& io)
     io.convert = rest.removeAll(QStringLiteral("--convert")) > 0;
     if (rest.size() != 1 || rest.first().trimmed().isEmpty() ||
         rest.first().startsWith(QLatin1String("--"))) {
-        io.err << "用法: contract-admin compact <文件夹> [--convert]\n";
+        io.err << QCoreApplication::translate(
+            "AdminCommands", "用法: contract-admin compact <文件夹> [--convert]\n");
         return 2;
     }
     Database db(QStringLiteral("admin-compact"));
@@ -353,17 +432,30 @@ int cmdCompact(const QStringList& args, Io& io)
     const QString file = db.filePath();
     const qint64 before = QFileInfo(file).size();
     QString error;
-    if (!CompactDatabase(db, &error))
-        return fail(io, QStringLiteral("压缩失败：%1").arg(error.section(QLatin1Char('\n'), 0, 0)),
+    bool compacted = false;
+    {
+        const std::unique_ptr<JobProgress> progress =
+            startProgress(io, QCoreApplication::translate("AdminCommands", "压缩数据库"),
+                          QCoreApplication::translate("AdminCommands", "正在检查并压缩数据库……"));
+        compacted = CompactDatabase(db, &error, progress.get());
+    }
+    if (!compacted)
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "压缩失败：%1")
+                        .arg(error.section(QLatin1Char('\n'), 0, 0)),
                     error.section(QLatin1Char('\n'), 1));
-    io.out << "压缩完成: " << before << " -> " << QFileInfo(file).size() << " 字节\n";
+    io.out << QCoreApplication::translate("AdminCommands", "压缩完成: %1 -> %2 字节")
+                  .arg(before)
+                  .arg(QFileInfo(file).size())
+           << '\n';
     return 0;
 }
 
 int cmdImport(const QStringList& args, Io& io)
 {
-    const char* usage =
-        "用法: contract-admin import <文件夹> <表格文件> --table contract|client [--sheet 名称]\n";
+    const QString usage = QCoreApplication::translate(
+        "AdminCommands",
+        "用法: contract-admin import <文件夹> <表格文件> --table contract|client [--sheet 名称]\n");
     QStringList positional;
     QString kind, sheet;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -372,7 +464,8 @@ int cmdImport(const QStringList& args, Io& io)
             i + 1 < args.size()) {
             (a == QLatin1String("--table") ? kind : sheet) = args.at(++i);
         } else if (a.startsWith(QLatin1String("--"))) {
-            io.err << "无法识别的参数: " << a << '\n' << usage;
+            io.err << QCoreApplication::translate("AdminCommands", "无法识别的参数: ") << a << '\n'
+                   << usage;
             return 2;
         } else {
             positional << a;
@@ -386,43 +479,61 @@ int cmdImport(const QStringList& args, Io& io)
     Database db(QStringLiteral("admin-import"));
     if (const int rc = openExisting(io, positional.at(0), Purpose::Import, db))
         return rc;
-    const SpreadsheetImport::FileResult r =
-        SpreadsheetImport::importFile(db, positional.at(1), kind.toLower(), sheet);
+    SpreadsheetImport::FileResult r;
+    {
+        const std::unique_ptr<JobProgress> progress =
+            startProgress(io, QCoreApplication::translate("AdminCommands", "导入"),
+                          QCoreApplication::translate("AdminCommands", "正在导入……"));
+        r = SpreadsheetImport::importFile(db, positional.at(1), kind.toLower(), sheet,
+                                          JobProgress::callback(progress.get()));
+    }
     for (const QString& caption : r.missingHeadings)
-        io.err << QStringLiteral("表格中没有“%1”对应的列，该字段不导入\n").arg(caption);
+        io.err << QCoreApplication::translate("AdminCommands",
+                                              "表格中没有“%1”对应的列，该字段不导入\n")
+                      .arg(caption);
     if (!r.problems.isEmpty()) {
         for (const SpreadsheetImport::Problem& p : r.problems)
             io.err << SpreadsheetImport::describe(p) << '\n';
-        io.err << QStringLiteral("有 %1 处错误，未导入任何数据\n").arg(r.problems.size());
+        io.err << QCoreApplication::translate("AdminCommands", "有 %1 处错误，未导入任何数据\n")
+                      .arg(r.problems.size());
         return 1;
     }
     if (!r.ok)
         return fail(io, r.error.section(QLatin1Char('\n'), 0, 0),
                     r.error.section(QLatin1Char('\n'), 1));
-    io.out << QStringLiteral("已导入 %1 行，跳过 %2 行\n").arg(r.written).arg(r.skipped);
+    io.out << QCoreApplication::translate("AdminCommands", "已导入 %1 行，跳过 %2 行\n")
+                  .arg(r.written)
+                  .arg(r.skipped);
     return 0;
 }
 
-const char* const kReportUsage =
-    "用法: contract-admin report <文件夹> <报表名> <PDF文件> [--contract <合同编号> | --cltid <n>] "
-    "[--force]\n"
-    "      contract-admin report --list\n";
+QString reportUsage()
+{
+    return QCoreApplication::translate(
+        "AdminCommands",
+        "用法: contract-admin report <文件夹> <报表名> <PDF文件> [--contract <合同编号> | "
+        "--cltid <n>] [--force]\n"
+        "      contract-admin report --list\n");
+}
 
 int reportList(Io& io)
 {
     for (const ReportCatalogueEntry& e : ReportCatalogue()) {
         io.out << e.name << "  " << e.title;
         if (const ContractReportDef* d = ContractReports::byName(e.name))
-            io.out << QStringLiteral("（合同报表，命令 %1 “%2”）").arg(d->action).arg(d->command);
+            io.out << QCoreApplication::translate("AdminCommands", "（合同报表，命令 %1 “%2”）")
+                          .arg(d->action)
+                          .arg(d->command);
         io.out << '\n';
         QStringList sets;
         for (int i = 0; i < e.datasets.size(); ++i) {
             const QString title = e.datasetTitles.value(i);
-            sets << (title.isEmpty()
-                         ? e.datasets.at(i).name()
-                         : QStringLiteral("%1（%2）").arg(e.datasets.at(i).name(), title));
+            sets << (title.isEmpty() ? e.datasets.at(i).name()
+                                     : QCoreApplication::translate("AdminCommands", "%1（%2）")
+                                           .arg(e.datasets.at(i).name(), title));
         }
-        io.out << QStringLiteral("    数据集：") << sets.join(QStringLiteral("、")) << '\n';
+        io.out << QCoreApplication::translate("AdminCommands", "    数据集：")
+               << sets.join(QCoreApplication::translate("AdminCommands", "、")) << '\n';
     }
     return 0;
 }
@@ -462,7 +573,8 @@ int cmdReport(const QStringList& args, Io& io)
             (a == QLatin1String("--contract") ? byCode : byLink) = true;
             (a == QLatin1String("--contract") ? code : link) = args.at(++i).trimmed();
         } else if (a.startsWith(QLatin1String("--"))) {
-            io.err << "无法识别的参数: " << a << '\n' << kReportUsage;
+            io.err << QCoreApplication::translate("AdminCommands", "无法识别的参数: ") << a << '\n'
+                   << reportUsage();
             return 2;
         } else {
             positional << a;
@@ -470,46 +582,57 @@ int cmdReport(const QStringList& args, Io& io)
     }
     if (positional.size() != 3 || positional.at(0).trimmed().isEmpty() ||
         positional.at(1).trimmed().isEmpty() || positional.at(2).trimmed().isEmpty()) {
-        io.err << kReportUsage;
+        io.err << reportUsage();
         return 2;
     }
     if (byCode && byLink) {
-        io.err << "--contract 和 --cltid 只能用一个\n" << kReportUsage;
+        io.err << QCoreApplication::translate("AdminCommands", "--contract 和 --cltid 只能用一个\n")
+               << reportUsage();
         return 2;
     }
     bool linkOk = true;
     const int linkNumber = byLink ? link.toInt(&linkOk) : 0;
     if ((byCode && code.isEmpty()) || !linkOk) {
-        io.err << (byCode ? "--contract 需要合同编号\n" : "--cltid 需要一个整数\n") << kReportUsage;
+        io.err << (byCode
+                       ? QCoreApplication::translate("AdminCommands", "--contract 需要合同编号\n")
+                       : QCoreApplication::translate("AdminCommands", "--cltid 需要一个整数\n"))
+               << reportUsage();
         return 2;
     }
     const ContractReportDef* report = ContractReports::byName(positional.at(1));
     if (!report) {
-        io.err << QStringLiteral("没有名为“%1”的合同报表。可输出的报表：%2\n")
+        io.err << QCoreApplication::translate("AdminCommands",
+                                              "没有名为“%1”的合同报表。可输出的报表：%2\n")
                       .arg(positional.at(1), contractReportNames());
         return 2;
     }
     // Fonts and page layout need Qt's GUI part; admin_main provides it on the
     // offscreen platform.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return fail(io, QStringLiteral("输出报表需要 QGuiApplication，本进程没有"));
+        return fail(io, QCoreApplication::translate("AdminCommands",
+                                                    "输出报表需要 QGuiApplication，本进程没有"));
     const QString pdf = positional.at(2);
     if (!force && QFileInfo::exists(pdf))
-        return fail(io,
-                    QStringLiteral("文件 %1 已存在，不覆盖（加 --force 覆盖）").arg(shown(pdf)));
+        return fail(io, QCoreApplication::translate("AdminCommands",
+                                                    "文件 %1 已存在，不覆盖（加 --force 覆盖）")
+                            .arg(shown(pdf)));
 
     Database db(QStringLiteral("admin-report"));
     if (const int rc = openExisting(io, positional.at(0), Purpose::Report, db))
         return rc;
     QString error;
     if (!ContractReports::establishAdminSession(db, &error))
-        return fail(io, QStringLiteral("无法读取系统设置：%1").arg(Database::plainReason(error)),
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "无法读取系统设置：%1")
+                        .arg(Database::plainReason(error)),
                     error);
     // What the main window lists right after start, its first contract
     // current: the report the operator would print without choosing.
     RecordModel list;
     if (!ContractReports::openStartList(db, &list, false, &error))
-        return fail(io, QStringLiteral("无法读取合同列表：%1").arg(Database::plainReason(error)),
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "无法读取合同列表：%1")
+                        .arg(Database::plainReason(error)),
                     error);
     const RecordModel* shownList = &list;
     int row = 0;
@@ -519,28 +642,37 @@ int cmdReport(const QStringList& args, Io& io)
         // even when one of its contracts is archived.
         if (!ContractReports::openStartList(db, &everything, true, &error))
             return fail(io,
-                        QStringLiteral("无法读取合同列表：%1").arg(Database::plainReason(error)),
+                        QCoreApplication::translate("AdminCommands", "无法读取合同列表：%1")
+                            .arg(Database::plainReason(error)),
                         error);
         const QString field = byCode ? QStringLiteral("F_code") : QStringLiteral("F_cltID");
         const QList<int> rows =
             matchingRows(everything, field, byCode ? code : QString::number(linkNumber));
         if (rows.isEmpty())
-            return fail(io, byCode ? QStringLiteral("没有合同编号为“%1”的合同").arg(code)
-                                   : QStringLiteral("没有合同链接号为 %1 的合同").arg(linkNumber));
+            return fail(
+                io, byCode
+                        ? QCoreApplication::translate("AdminCommands", "没有合同编号为“%1”的合同")
+                              .arg(code)
+                        : QCoreApplication::translate("AdminCommands", "没有合同链接号为 %1 的合同")
+                              .arg(linkNumber));
         if (rows.size() > 1) {
             QStringList others;
             for (const int r : rows)
                 others << everything.text(r, byCode ? QStringLiteral("F_cltID")
                                                     : QStringLiteral("F_code"));
-            return fail(io, byCode ? QStringLiteral("合同编号“%1”有 %2 份合同（合同链接号 %3），"
-                                                    "请用 --cltid 指定其中一份")
-                                         .arg(code)
-                                         .arg(rows.size())
-                                         .arg(others.join(QStringLiteral("、")))
-                                   : QStringLiteral("合同链接号 %1 有 %2 份合同（合同编号 %3）")
-                                         .arg(linkNumber)
-                                         .arg(rows.size())
-                                         .arg(others.join(QStringLiteral("、"))));
+            return fail(
+                io,
+                byCode ? QCoreApplication::translate("AdminCommands",
+                                                     "合同编号“%1”有 %2 份合同（合同链接号 %3），"
+                                                     "请用 --cltid 指定其中一份")
+                             .arg(code)
+                             .arg(rows.size())
+                             .arg(others.join(QCoreApplication::translate("AdminCommands", "、")))
+                       : QCoreApplication::translate("AdminCommands",
+                                                     "合同链接号 %1 有 %2 份合同（合同编号 %3）")
+                             .arg(linkNumber)
+                             .arg(rows.size())
+                             .arg(others.join(QCoreApplication::translate("AdminCommands", "、"))));
         }
         row = list.findRow(QStringLiteral("F_ID"),
                            everything.value(rows.first(), QStringLiteral("F_ID")));
@@ -550,12 +682,15 @@ int cmdReport(const QStringList& args, Io& io)
             row = rows.first();
         }
     } else if (report->needsContract && list.rowCount() == 0) {
-        return fail(io, QStringLiteral("合同列表中没有合同，报表 %1 没有可输出的合同")
+        return fail(io, QCoreApplication::translate("AdminCommands",
+                                                    "合同列表中没有合同，报表 %1 没有可输出的合同")
                             .arg(report->templateName));
     }
     ReportData data;
     if (!ContractReports::buildData(db, *shownList, row, &data, &error))
-        return fail(io, QStringLiteral("无法读取报表数据：%1").arg(Database::plainReason(error)),
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "无法读取报表数据：%1")
+                        .arg(Database::plainReason(error)),
                     error);
     ReportDocument document;
     if (!document.build(report->templateName, data, &error))
@@ -563,35 +698,54 @@ int cmdReport(const QStringList& args, Io& io)
     const int pages = WriteReportPdf(document, pdf, force, &error);
     if (pages <= 0)
         return fail(io, error);
-    io.out << QStringLiteral("已输出 %1 页：%2\n").arg(pages).arg(shown(pdf));
+    io.out << QCoreApplication::translate("AdminCommands", "已输出 %1 页：%2\n")
+                  .arg(pages)
+                  .arg(shown(pdf));
     return 0;
 }
 
 int notYet(const QStringList&, Io& io)
 {
-    io.err << "此命令尚未提供\n";
+    io.err << QCoreApplication::translate("AdminCommands", "此命令尚未提供\n");
     return 2;
 }
 
 const Command kCommands[] = {
-    {"init", "init <文件夹>", "在文件夹中创建新的空数据库 Contract.db（不覆盖已有文件）", cmdInit},
-    {"demo", "demo <文件夹> [--contracts N] [--goods N] [--clients N] [--seed S]",
-     "在文件夹中创建带演示数据的数据库 Contract.db（默认 300 份合同；不覆盖已有文件）", cmdDemo},
-    {"backup", "backup <文件夹> <备份文件>", "备份数据库：写出一致的副本（不覆盖已有文件）",
-     cmdBackup},
-    {"restore", "restore <文件夹> <备份文件>",
-     "检查备份文件后用它恢复数据库；先把当前数据库另存到备份文件夹", cmdRestore},
-    {"compact", "compact <文件夹> [--convert]",
-     "检查并压缩数据库；--convert 同意转换没有版本标记的数据库", cmdCompact},
-    {"import", "import <文件夹> <表格文件> --table contract|client [--sheet 名称]",
-     "从电子表格（.xlsx、.ods、.xls、.csv）导入合同或往来单位；有错误的行全部列出，不写入任何数据",
+    {"init", QT_TRANSLATE_NOOP("AdminCommands", "init <文件夹>"),
+     QT_TRANSLATE_NOOP("AdminCommands", "在文件夹中创建新的空数据库 Contract.db（不覆盖已有文件）"),
+     cmdInit},
+    {"demo",
+     QT_TRANSLATE_NOOP("AdminCommands",
+                       "demo <文件夹> [--contracts N] [--goods N] [--clients N] [--seed S]"),
+     QT_TRANSLATE_NOOP(
+         "AdminCommands",
+         "在文件夹中创建带演示数据的数据库 Contract.db（默认 300 份合同；不覆盖已有文件）"),
+     cmdDemo},
+    {"backup", QT_TRANSLATE_NOOP("AdminCommands", "backup <文件夹> <备份文件>"),
+     QT_TRANSLATE_NOOP("AdminCommands", "备份数据库：写出一致的副本（不覆盖已有文件）"), cmdBackup},
+    {"restore", QT_TRANSLATE_NOOP("AdminCommands", "restore <文件夹> <备份文件>"),
+     QT_TRANSLATE_NOOP("AdminCommands",
+                       "检查备份文件后用它恢复数据库；先把当前数据库另存到备份文件夹"),
+     cmdRestore},
+    {"compact", QT_TRANSLATE_NOOP("AdminCommands", "compact <文件夹> [--convert]"),
+     QT_TRANSLATE_NOOP("AdminCommands", "检查并压缩数据库；--convert 同意转换没有版本标记的数据库"),
+     cmdCompact},
+    {"import",
+     QT_TRANSLATE_NOOP("AdminCommands",
+                       "import <文件夹> <表格文件> --table contract|client [--sheet 名称]"),
+     QT_TRANSLATE_NOOP("AdminCommands",
+                       "从电子表格（.xlsx、.ods、.xls、."
+                       "csv）导入合同或往来单位；有错误的行全部列出，不写入任何数据"),
      cmdImport},
     {"report",
-     "report <文件夹> <报表名> <PDF文件> [--contract <合同编号> | --cltid <n>] [--force]\n"
-     "  report --list",
-     "把合同报表输出为 PDF：frHtList "
-     "为程序启动时的合同列表，其他报表为指定的合同（默认列表中的第一份）"
-     "；--list 列出所有报表及其数据集",
+     QT_TRANSLATE_NOOP(
+         "AdminCommands",
+         "report <文件夹> <报表名> <PDF文件> [--contract <合同编号> | --cltid <n>] [--force]\n"
+         "  report --list"),
+     QT_TRANSLATE_NOOP("AdminCommands",
+                       "把合同报表输出为 PDF：frHtList "
+                       "为程序启动时的合同列表，其他报表为指定的合同（默认列表中的第一份）"
+                       "；--list 列出所有报表及其数据集"),
      cmdReport},
 };
 
@@ -599,14 +753,19 @@ const Command kCommands[] = {
 
 QString helpText()
 {
-    QString text = QStringLiteral("用法: contract-admin <命令> [参数]\n\n命令:\n");
+    QString text = QCoreApplication::translate("AdminCommands",
+                                               "用法: contract-admin <命令> [参数]\n\n命令:\n");
     for (const Command& c : kCommands) {
         text += QStringLiteral("  %1\n      %2%3\n")
-                    .arg(QString::fromUtf8(c.usage), QString::fromUtf8(c.summary),
-                         c.handler == notYet ? QStringLiteral("（尚未提供）") : QString());
+                    .arg(QCoreApplication::translate("AdminCommands", c.usage),
+                         QCoreApplication::translate("AdminCommands", c.summary),
+                         c.handler == notYet
+                             ? QCoreApplication::translate("AdminCommands", "（尚未提供）")
+                             : QString());
     }
-    text += QStringLiteral("\n  --help     显示本说明\n  --version  显示版本\n"
-                           "  --verbose  出错时显示详细信息\n");
+    text += QCoreApplication::translate("AdminCommands",
+                                        "\n  --help     显示本说明\n  --version  显示版本\n"
+                                        "  --verbose  出错时显示详细信息\n");
     return text;
 }
 
@@ -654,7 +813,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
         if (name == QLatin1String(c.name))
             return c.handler(args.mid(1), io);
     }
-    err << "未知命令: " << name << "\n\n" << helpText();
+    err << QCoreApplication::translate("AdminCommands", "未知命令: ") << name << "\n\n"
+        << helpText();
     return 2;
 }
 

@@ -79,7 +79,7 @@ void SplashWindow::paintEvent(QPaintEvent*)
     p.setFont(sub);
     p.setPen(QColor(0xc8, 0xd6, 0xf0));
     p.drawText(QRect(30, 192, width() - 56, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("合同 · 收付款 · 发货 · 提醒 · 统计"));
+               tr("合同 · 收付款 · 发货 · 提醒 · 统计"));
     p.setPen(QColor(255, 255, 255, 90));
     p.drawLine(28, height() - 52, width() - 28, height() - 52);
 }

@@ -42,7 +42,7 @@ void StartUp::showSplash()
     closeSplash();
     m_splash = new SplashWindow;
     m_splash->show();
-    setStatus(QStringLiteral("系统正在启动，请稍候 ....."));
+    setStatus(tr("系统正在启动，请稍候 ....."));
 }
 
 void StartUp::closeSplash()
@@ -65,7 +65,7 @@ void StartUp::prepareUserFiles()
     QString error;
     if (!AppPaths::prepareUserFolders(&error)) {
         closeSplash();
-        ShowFailure(QStringLiteral("无法准备本用户的设置和数据文件夹。"), error);
+        ShowFailure(tr("无法准备本用户的设置和数据文件夹。"), error);
         showSplash();
     }
 }
@@ -81,11 +81,11 @@ void StartUp::createFirstDatabase()
              .isEmpty() ||
         QFileInfo::exists(m_dm->databasePath()))
         return;
-    setStatus(QStringLiteral("正在创建新的数据库 ....."));
+    setStatus(tr("正在创建新的数据库 ....."));
     QString error;
     if (!AdminCommands::createEmptyDatabase(AppPaths::defaultDataDir(), &error)) {
         closeSplash();
-        ShowFailure(QStringLiteral("无法创建新的数据库。"), error);
+        ShowFailure(tr("无法创建新的数据库。"), error);
         showSplash();
     }
 }
@@ -111,11 +111,11 @@ bool StartUp::run()
         return false;
     }
 
-    setStatus(QStringLiteral("连接成功，正在登录 ....."));
+    setStatus(tr("连接成功，正在登录 ....."));
     m_main = new TFrmMain;
     // Each status is painted as it is set; nothing sleeps on the GUI thread.
-    setStatus(QStringLiteral("连接成功，正在登录 ..."));
-    setStatus(QStringLiteral("连接成功，正在登录 ....."));
+    setStatus(tr("连接成功，正在登录 ..."));
+    setStatus(tr("连接成功，正在登录 ....."));
     closeSplash();
 
     // A cancelled or failed login ends the program.

@@ -2,14 +2,82 @@
 
 #include "data/Database.h"
 #include "data/FilePublish.h"
+#include "platform/JobProgress.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <cstring>
 
 namespace Backup {
 
-Result copyDatabase(Database& db, const QString& target, QString* error)
+namespace {
+
+// The connection's handle, when its driver runs on the SQLite this program
+// links (a driver with a SQLite of its own must not be handed to it).
+sqlite3* watchableHandle(Database& db)
+{
+    const QVariant handle = db.handle().driver()->handle();
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    static int same = -1;
+    if (same < 0) {
+        QSqlQuery q(db.handle());
+        same = q.exec(QStringLiteral("SELECT sqlite_version(), sqlite_source_id()")) && q.next() &&
+                       q.value(0).toString() == QLatin1String(sqlite3_libversion()) &&
+                       q.value(1).toString() == QLatin1String(sqlite3_sourceid())
+                   ? 1
+                   : 0;
+    }
+    return same == 1 ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+}
+
+// Checked this many virtual machine steps apart: often enough to answer a
+// cancel at once, seldom enough to cost nothing.
+constexpr int kStepsBetweenTicks = 1000;
+
+QString cancelledText()
+{
+    return QStringLiteral("已取消");
+}
+
+} // namespace
+
+StatementProgress::StatementProgress(Database& db, JobProgress* progress, bool cancellable)
+    : m_progress(progress), m_cancellable(cancellable)
+{
+    if (!progress || !db.isOpen())
+        return;
+    sqlite3* handle = watchableHandle(db);
+    if (!handle)
+        return;
+    m_handle = handle;
+    sqlite3_progress_handler(handle, kStepsBetweenTicks, &StatementProgress::tick, this);
+}
+
+StatementProgress::~StatementProgress()
+{
+    if (m_handle)
+        sqlite3_progress_handler(static_cast<sqlite3*>(m_handle), 0, nullptr, nullptr);
+}
+
+int StatementProgress::tick(void* self)
+{
+    auto* watch = static_cast<StatementProgress*>(self);
+    const bool goOn = watch->m_progress->report(0, 0);
+    if (!goOn && watch->m_cancellable) {
+        watch->m_interrupted = true;
+        return 1;
+    }
+    return 0;
+}
+
+Result copyDatabase(Database& db, const QString& target, QString* error, JobProgress* progress)
 {
     if (target.trimmed().isEmpty()) {
         if (error)
@@ -29,8 +97,18 @@ Result copyDatabase(Database& db, const QString& target, QString* error)
     // compact as well. It accepts the empty file that reserves the
     // temporary name.
     Result result = Result::Failed;
-    if (db.exec(db.dialect().copyInto(), {{QStringLiteral(":target"), temp}}, error) &&
-        FilePublish::syncFile(temp, error)) {
+    bool copied = false;
+    {
+        StatementProgress watch(db, progress);
+        copied = db.exec(db.dialect().copyInto(), {{QStringLiteral(":target"), temp}}, error);
+    }
+    // Stopped: the copy is dropped, even one that finished meanwhile.
+    if (progress && progress->wasCancelled()) {
+        copied = false;
+        if (error)
+            *error = cancelledText();
+    }
+    if (copied && FilePublish::syncFile(temp, error)) {
         switch (FilePublish::publish(temp, path, error)) {
         case FilePublish::Result::Published:
             return Result::Written;
@@ -45,7 +123,7 @@ Result copyDatabase(Database& db, const QString& target, QString* error)
     return result;
 }
 
-bool copyDatabaseOver(Database& db, const QString& target, QString* error)
+bool copyDatabaseOver(Database& db, const QString& target, QString* error, JobProgress* progress)
 {
     if (target.trimmed().isEmpty()) {
         if (error)
@@ -56,8 +134,17 @@ bool copyDatabaseOver(Database& db, const QString& target, QString* error)
     const QString temp = FilePublish::createTemporaryBeside(path, error);
     if (temp.isEmpty())
         return false;
-    if (db.exec(db.dialect().copyInto(), {{QStringLiteral(":target"), temp}}, error) &&
-        FilePublish::syncFile(temp, error) && FilePublish::replace(temp, path, error))
+    bool copied = false;
+    {
+        StatementProgress watch(db, progress);
+        copied = db.exec(db.dialect().copyInto(), {{QStringLiteral(":target"), temp}}, error);
+    }
+    if (progress && progress->wasCancelled()) {
+        copied = false;
+        if (error)
+            *error = cancelledText();
+    }
+    if (copied && FilePublish::syncFile(temp, error) && FilePublish::replace(temp, path, error))
         return true;
     FilePublish::removeDatabaseFiles(temp);
     return false;

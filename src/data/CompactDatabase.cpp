@@ -1,6 +1,8 @@
 #include "data/CompactDatabase.h"
 
+#include "data/Backup.h"
 #include "data/Database.h"
+#include "platform/JobProgress.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -13,11 +15,26 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-bool integrityOk(Database& db, QString* error)
+bool stopped(JobProgress* progress, QString* error)
+{
+    if (!progress || !progress->wasCancelled())
+        return false;
+    setError(error, QStringLiteral("已取消"));
+    return true;
+}
+
+bool integrityOk(Database& db, QString* error, JobProgress* progress, bool cancellable)
 {
     QString why;
     QSqlQuery q = db.prepare(db.dialect().integrityCheck(), {}, &why);
-    if (!db.exec(q, &why)) {
+    bool ran = false;
+    {
+        Backup::StatementProgress watch(db, progress, cancellable);
+        ran = db.exec(q, &why);
+    }
+    if (cancellable && stopped(progress, error))
+        return false;
+    if (!ran) {
         setError(error, Database::plainReason(why) + QLatin1Char('\n') + why);
         return false;
     }
@@ -35,7 +52,7 @@ bool integrityOk(Database& db, QString* error)
 
 } // namespace
 
-bool CompactDatabase(Database& db, QString* error)
+bool CompactDatabase(Database& db, QString* error, JobProgress* progress)
 {
     if (!db.isOpen()) {
         setError(error, QStringLiteral("数据库未连接"));
@@ -49,10 +66,18 @@ bool CompactDatabase(Database& db, QString* error)
         setError(error, QStringLiteral("数据库是只读打开的，不能压缩"));
         return false;
     }
-    if (!integrityOk(db, error))
+    if (!integrityOk(db, error, progress, true))
         return false;
     QString why;
-    if (!db.exec(db.dialect().compact(), {}, &why)) {
+    bool compacted = false;
+    {
+        Backup::StatementProgress watch(db, progress);
+        compacted = db.exec(db.dialect().compact(), {}, &why);
+    }
+    // Interrupted before its commit, the VACUUM changed nothing.
+    if (!compacted && stopped(progress, error))
+        return false;
+    if (!compacted) {
         setError(error,
                  QStringLiteral("压缩没有完成：%1\n%2").arg(Database::plainReason(why), why));
         return false;
@@ -61,5 +86,6 @@ bool CompactDatabase(Database& db, QString* error)
     // gain; harmless with the rollback journal, and the compaction is done
     // whether or not it can run now.
     db.exec(db.dialect().checkpoint());
-    return integrityOk(db, error);
+    // Done: the last check runs to its end whatever the operator asks.
+    return integrityOk(db, error, progress, false);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Database;
+class JobProgress;
 
 // Compacts the connected database file in place (VACUUM) after checking its
 // integrity, and checks it again afterwards. False on any failure, with the
@@ -10,4 +11,8 @@ class Database;
 // lines after it give the details (the engine's own report). The file stays
 // usable either way (a failed VACUUM changes nothing). Must not run inside a
 // transaction.
-bool CompactDatabase(Database& db, QString* error = nullptr);
+// With `progress`, each step reports to it, and the operator may stop the
+// job until the compaction has been committed: the checks only read, and an
+// interrupted VACUUM is rolled back by the engine, so a stopped compaction
+// leaves the file exactly as it was (false, progress->wasCancelled()).
+bool CompactDatabase(Database& db, QString* error = nullptr, JobProgress* progress = nullptr);

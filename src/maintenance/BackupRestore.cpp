@@ -5,7 +5,9 @@
 #include "data/FilePublish.h"
 #include "data/Schema.h"
 #include "platform/Clock.h"
+#include "platform/JobProgress.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -16,6 +18,11 @@ namespace BackupRestore {
 
 namespace {
 
+bool stopped(JobProgress* progress)
+{
+    return progress && progress->wasCancelled();
+}
+
 QString connectionName(const char* what)
 {
     static std::atomic<int> counter{0};
@@ -23,10 +30,15 @@ QString connectionName(const char* what)
 }
 
 // The engine's own report of a damaged file; empty when it is sound.
-QString integrityProblems(Database& db, QString* error)
+QString integrityProblems(Database& db, QString* error, JobProgress* progress)
 {
     QSqlQuery q = db.prepare(db.dialect().integrityCheck(), {}, error);
-    if (!db.exec(q, error))
+    bool ran = false;
+    {
+        Backup::StatementProgress watch(db, progress);
+        ran = db.exec(q, error);
+    }
+    if (!ran)
         return error && !error->isEmpty() ? *error : QStringLiteral("integrity check failed");
     QStringList problems;
     while (q.next()) {
@@ -59,7 +71,8 @@ bool PreparedRestore::refuse(const QString& reason, const QString& details)
     return false;
 }
 
-bool PreparedRestore::prepare(const QString& backupFile, const QString& databasePath)
+bool PreparedRestore::prepare(const QString& backupFile, const QString& databasePath,
+                              JobProgress* progress)
 {
     removeCopy();
     m_reason.clear();
@@ -67,10 +80,10 @@ bool PreparedRestore::prepare(const QString& backupFile, const QString& database
     m_version = 0;
     const QFileInfo info(backupFile);
     if (!info.isFile())
-        return refuse(
-            QStringLiteral("备份文件 %1 不存在").arg(QDir::toNativeSeparators(backupFile)));
+        return refuse(QCoreApplication::translate("BackupRestore", "备份文件 %1 不存在")
+                          .arg(QDir::toNativeSeparators(backupFile)));
     if (info.absoluteFilePath() == QFileInfo(databasePath).absoluteFilePath())
-        return refuse(QStringLiteral("所选文件就是当前数据库"));
+        return refuse(QCoreApplication::translate("BackupRestore", "所选文件就是当前数据库"));
 
     QString error;
     {
@@ -80,15 +93,21 @@ bool PreparedRestore::prepare(const QString& backupFile, const QString& database
         options.readOnly = true;
         if (!source.open(backupFile, options, &error))
             return refuse(
-                QStringLiteral("所选文件不是数据库文件（%1）").arg(Database::plainReason(error)),
+                QCoreApplication::translate("BackupRestore", "所选文件不是数据库文件（%1）")
+                    .arg(Database::plainReason(error)),
                 error);
-        const QString damaged = integrityProblems(source, &error);
+        const QString damaged = integrityProblems(source, &error, progress);
+        if (stopped(progress))
+            return refuse(QCoreApplication::translate("BackupRestore", "已取消"));
         if (!damaged.isEmpty())
-            return refuse(QStringLiteral("所选文件已损坏，完整性检查未通过"), damaged);
+            return refuse(
+                QCoreApplication::translate("BackupRestore", "所选文件已损坏，完整性检查未通过"),
+                damaged);
         Schema::Inspection found;
         if (!Schema::inspect(source, &found, &error))
             return refuse(
-                QStringLiteral("无法读取所选文件的数据表（%1）").arg(Database::plainReason(error)),
+                QCoreApplication::translate("BackupRestore", "无法读取所选文件的数据表（%1）")
+                    .arg(Database::plainReason(error)),
                 error);
         m_version = found.version;
         switch (found.state) {
@@ -96,7 +115,8 @@ bool PreparedRestore::prepare(const QString& backupFile, const QString& database
         case Schema::State::Older:
             break;
         case Schema::State::Empty:
-            return refuse(QStringLiteral("所选文件不是合同管理数据库（没有数据表）"));
+            return refuse(QCoreApplication::translate("BackupRestore",
+                                                      "所选文件不是合同管理数据库（没有数据表）"));
         case Schema::State::Unstamped:
         case Schema::State::Newer:
         case Schema::State::Foreign:
@@ -105,41 +125,56 @@ bool PreparedRestore::prepare(const QString& backupFile, const QString& database
         if (found.state == Schema::State::Current) {
             const QStringList missing = Schema::verify(source);
             if (!missing.isEmpty())
-                return refuse(
-                    QStringLiteral("所选文件不是完整的合同管理数据库：%1").arg(missing.first()),
-                    missing.join(QLatin1Char('\n')));
+                return refuse(QCoreApplication::translate("BackupRestore",
+                                                          "所选文件不是完整的合同管理数据库：%1")
+                                  .arg(missing.first()),
+                              missing.join(QLatin1Char('\n')));
         }
         m_copy = FilePublish::createTemporaryBeside(databasePath, &error);
         if (m_copy.isEmpty())
             return refuse(
-                QStringLiteral("无法在数据库文件夹中写入（%1）").arg(Database::plainReason(error)),
+                QCoreApplication::translate("BackupRestore", "无法在数据库文件夹中写入（%1）")
+                    .arg(Database::plainReason(error)),
                 error);
-        if (!source.exec(source.dialect().copyInto(), {{QStringLiteral(":target"), m_copy}},
-                         &error))
-            return refuse(
-                QStringLiteral("无法读取所选文件（%1）").arg(Database::plainReason(error)), error);
+        bool copied = false;
+        {
+            Backup::StatementProgress watch(source, progress);
+            copied = source.exec(source.dialect().copyInto(), {{QStringLiteral(":target"), m_copy}},
+                                 &error);
+        }
+        if (stopped(progress))
+            return refuse(QCoreApplication::translate("BackupRestore", "已取消"));
+        if (!copied)
+            return refuse(QCoreApplication::translate("BackupRestore", "无法读取所选文件（%1）")
+                              .arg(Database::plainReason(error)),
+                          error);
     }
 
     Database copy(connectionName("copy"));
     if (!copy.open(m_copy, &error))
-        return refuse(
-            QStringLiteral("无法打开所选文件的副本（%1）").arg(Database::plainReason(error)),
-            error);
+        return refuse(QCoreApplication::translate("BackupRestore", "无法打开所选文件的副本（%1）")
+                          .arg(Database::plainReason(error)),
+                      error);
     // An older backup is brought to this version on the copy, so that the
     // database is never left at an older version.
     if (Schema::version(copy) < Schema::kCurrentVersion && !Schema::upgrade(copy, &error))
         return refuse(
-            QStringLiteral("无法升级所选文件的数据库版本（%1）").arg(Database::plainReason(error)),
+            QCoreApplication::translate("BackupRestore", "无法升级所选文件的数据库版本（%1）")
+                .arg(Database::plainReason(error)),
             error);
     const QStringList missing = Schema::verify(copy);
     if (!missing.isEmpty())
-        return refuse(QStringLiteral("所选文件不是完整的合同管理数据库：%1").arg(missing.first()),
-                      missing.join(QLatin1Char('\n')));
-    if (!copy.makeSelfContained(&error))
         return refuse(
-            QStringLiteral("无法写入所选文件的副本（%1）").arg(Database::plainReason(error)),
-            error);
+            QCoreApplication::translate("BackupRestore", "所选文件不是完整的合同管理数据库：%1")
+                .arg(missing.first()),
+            missing.join(QLatin1Char('\n')));
+    if (!copy.makeSelfContained(&error))
+        return refuse(QCoreApplication::translate("BackupRestore", "无法写入所选文件的副本（%1）")
+                          .arg(Database::plainReason(error)),
+                      error);
     copy.close();
+    if (stopped(progress))
+        return refuse(QCoreApplication::translate("BackupRestore", "已取消"));
     return true;
 }
 
@@ -149,16 +184,17 @@ QString safetyCopyName(const QDateTime& when)
            QStringLiteral(".back");
 }
 
-Result restore(Database& db, const PreparedRestore& prepared, const QString& backupFolder)
+Result restore(Database& db, const PreparedRestore& prepared, const QString& backupFolder,
+               JobProgress* progress)
 {
     Result result;
     if (prepared.copyPath().isEmpty()) {
-        result.error = QStringLiteral("没有检查过的备份文件");
+        result.error = QCoreApplication::translate("BackupRestore", "没有检查过的备份文件");
         return result;
     }
     if (!QDir().mkpath(backupFolder)) {
-        result.error =
-            QStringLiteral("无法创建备份文件夹 %1").arg(QDir::toNativeSeparators(backupFolder));
+        result.error = QCoreApplication::translate("BackupRestore", "无法创建备份文件夹 %1")
+                           .arg(QDir::toNativeSeparators(backupFolder));
         return result;
     }
     // The current database first, under a name of its own: a restore of the
@@ -169,7 +205,7 @@ Result restore(Database& db, const PreparedRestore& prepared, const QString& bac
     for (int n = 1; kept.isEmpty(); ++n) {
         const QString name = n == 1 ? base : base.chopped(5) + QStringLiteral("-%1.back").arg(n);
         const QString path = folder.filePath(name);
-        switch (Backup::copyDatabase(db, path, &result.error)) {
+        switch (Backup::copyDatabase(db, path, &result.error, progress)) {
         case Backup::Result::Written:
             kept = path;
             break;
@@ -178,8 +214,16 @@ Result restore(Database& db, const PreparedRestore& prepared, const QString& bac
                 continue;
             [[fallthrough]];
         case Backup::Result::Failed:
+            if (stopped(progress))
+                result.outcome = Outcome::Cancelled;
             return result;
         }
+    }
+    // The last moment to stop: from here the database is replaced.
+    if (stopped(progress)) {
+        FilePublish::removeDatabaseFiles(kept);
+        result.outcome = Outcome::Cancelled;
+        return result;
     }
     switch (db.replaceContent(prepared.copyPath(), &result.error)) {
     case SqlDialect::ReplaceResult::Replaced:

@@ -4,6 +4,7 @@
 #include <QString>
 
 class Database;
+class JobProgress;
 
 // Restoring the connected database from a backup file, shared by the backup
 // window and contract-admin. The file is checked on a copy of its own, and
@@ -26,7 +27,9 @@ public:
     // check, a database of this system with every table and column, not
     // newer than this program (an older one is upgraded on the copy). False
     // with reason() (one sentence for the operator) and details() otherwise.
-    bool prepare(const QString& backupFile, const QString& databasePath);
+    // `progress` may stop the check: false, and no copy is left.
+    bool prepare(const QString& backupFile, const QString& databasePath,
+                 JobProgress* progress = nullptr);
 
     QString copyPath() const { return m_copy; }
     QString reason() const { return m_reason; }
@@ -52,8 +55,9 @@ QString safetyCopyName(const QDateTime& when);
 enum class Outcome
 {
     Restored,
-    InUse,  // another program holds the database: nothing changed
-    Failed, // nothing changed
+    InUse,     // another program holds the database: nothing changed
+    Failed,    // nothing changed
+    Cancelled, // stopped before the database was touched: nothing changed
 };
 
 struct Result
@@ -66,8 +70,11 @@ struct Result
 // Keeps a copy of the connected database in `backupFolder` (made when
 // missing), then replaces the database's content by the prepared copy on
 // the open connection. A failure leaves the database as it was and removes
-// the safety copy again (it would be the same as the database).
-Result restore(Database& db, const PreparedRestore& prepared, const QString& backupFolder);
+// the safety copy again (it would be the same as the database). `progress`
+// may stop the job while the safety copy is made; the replacement itself,
+// once begun, runs to its end.
+Result restore(Database& db, const PreparedRestore& prepared, const QString& backupFolder,
+               JobProgress* progress = nullptr);
 
 } // namespace BackupRestore
 

@@ -2,33 +2,37 @@
 
 #include "data/Database.h"
 #include "data/TransactionGuard.h"
+#include "platform/JobProgress.h"
+
+#include <QCoreApplication>
 
 const QList<DataCleanup::Group>& DataCleanup::groups()
 {
     static const QList<Group> all = {
-        {QStringLiteral("合同档案资料"), {QStringLiteral("DELETE FROM Contract")}},
-        {QStringLiteral("收付款项资料"), {QStringLiteral("DELETE FROM t_SKrec")}},
-        {QStringLiteral("合同执行情况"), {QStringLiteral("DELETE FROM t_ZXrec")}},
-        {QStringLiteral("合同提醒"), {QStringLiteral("DELETE FROM t_TXrec")}},
-        {QStringLiteral("合同变更情况"), {QStringLiteral("DELETE FROM t_BGrec")}},
-        {QStringLiteral("合同扫描图片"), {QStringLiteral("DELETE FROM t_TPrec")}},
-        {QStringLiteral("客户附件资料"), {QStringLiteral("DELETE FROM t_FJrec")}},
-        {QStringLiteral("合同货品"), {QStringLiteral("DELETE FROM t_GDrec")}},
+        {QT_TRANSLATE_NOOP("DataCleanup", "合同档案资料"),
+         {QStringLiteral("DELETE FROM Contract")}},
+        {QT_TRANSLATE_NOOP("DataCleanup", "收付款项资料"), {QStringLiteral("DELETE FROM t_SKrec")}},
+        {QT_TRANSLATE_NOOP("DataCleanup", "合同执行情况"), {QStringLiteral("DELETE FROM t_ZXrec")}},
+        {QT_TRANSLATE_NOOP("DataCleanup", "合同提醒"), {QStringLiteral("DELETE FROM t_TXrec")}},
+        {QT_TRANSLATE_NOOP("DataCleanup", "合同变更情况"), {QStringLiteral("DELETE FROM t_BGrec")}},
+        {QT_TRANSLATE_NOOP("DataCleanup", "合同扫描图片"), {QStringLiteral("DELETE FROM t_TPrec")}},
+        {QT_TRANSLATE_NOOP("DataCleanup", "客户附件资料"), {QStringLiteral("DELETE FROM t_FJrec")}},
+        {QT_TRANSLATE_NOOP("DataCleanup", "合同货品"), {QStringLiteral("DELETE FROM t_GDrec")}},
         // Shipment lines first: they belong to the shipments.
-        {QStringLiteral("合同发货记录"),
+        {QT_TRANSLATE_NOOP("DataCleanup", "合同发货记录"),
          {QStringLiteral("DELETE FROM t_FHdetail"), QStringLiteral("DELETE FROM t_FHrec")}},
-        {QStringLiteral("合同类型"),
+        {QT_TRANSLATE_NOOP("DataCleanup", "合同类型"),
          {QStringLiteral("DELETE FROM t_treecode WHERE F_flag = 'type'")}},
-        {QStringLiteral("客户类型"),
+        {QT_TRANSLATE_NOOP("DataCleanup", "客户类型"),
          {QStringLiteral("DELETE FROM t_treecode WHERE F_flag = 'clttype'")}},
-        {QStringLiteral("项目类型"),
+        {QT_TRANSLATE_NOOP("DataCleanup", "项目类型"),
          {QStringLiteral("DELETE FROM t_treecode WHERE F_flag = 'gctype'")}},
-        {QStringLiteral("客户档案资料"), {QStringLiteral("DELETE FROM Client")}},
-        {QStringLiteral("货品资料"), {QStringLiteral("DELETE FROM t_goods")}},
-        {QStringLiteral("工程项目资料"),
+        {QT_TRANSLATE_NOOP("DataCleanup", "客户档案资料"), {QStringLiteral("DELETE FROM Client")}},
+        {QT_TRANSLATE_NOOP("DataCleanup", "货品资料"), {QStringLiteral("DELETE FROM t_goods")}},
+        {QT_TRANSLATE_NOOP("DataCleanup", "工程项目资料"),
          {QStringLiteral("DELETE FROM t_GCdetail"), QStringLiteral("DELETE FROM GCitem")}},
-        {QStringLiteral("选项设置"), {QStringLiteral("DELETE FROM t_code")}},
-        {QStringLiteral("部门设置"),
+        {QT_TRANSLATE_NOOP("DataCleanup", "选项设置"), {QStringLiteral("DELETE FROM t_code")}},
+        {QT_TRANSLATE_NOOP("DataCleanup", "部门设置"),
          {QStringLiteral("DELETE FROM t_treecode WHERE F_flag = 'dept'")}},
     };
     return all;
@@ -39,7 +43,12 @@ QList<int> DataCleanup::groupsFollowingContracts()
     return {1, 2, 3, 4, 5, 6, 7, 8};
 }
 
-bool DataCleanup::run(Database& db, const QList<int>& chosen, QString* error)
+QString DataCleanup::caption(int group)
+{
+    return QCoreApplication::translate("DataCleanup", groups().at(group).caption);
+}
+
+bool DataCleanup::run(Database& db, const QList<int>& chosen, QString* error, JobProgress* progress)
 {
     TransactionGuard tx(db);
     if (!tx.isActive()) {
@@ -48,14 +57,30 @@ bool DataCleanup::run(Database& db, const QList<int>& chosen, QString* error)
         return false;
     }
     const QList<Group>& all = groups();
-    // In the order of the groups, whatever order they were chosen in.
+    qint64 total = 0;
+    for (int i = 0; i < all.size(); ++i)
+        total += chosen.contains(i) ? all.at(i).statements.size() : 0;
+    qint64 done = 0;
+    // In the order of the groups, whatever order they were chosen in. A stop
+    // between two statements rolls back every table emptied so far.
     for (int i = 0; i < all.size(); ++i) {
         if (!chosen.contains(i))
             continue;
         for (const QString& sql : all.at(i).statements) {
+            if (progress && !progress->report(done, total)) {
+                if (error)
+                    *error = QStringLiteral("已取消");
+                return false;
+            }
             if (!db.exec(sql, {}, error))
                 return false;
+            ++done;
         }
+    }
+    if (progress && !progress->report(done, total)) {
+        if (error)
+            *error = QStringLiteral("已取消");
+        return false;
     }
     if (!tx.commit()) {
         if (error)

@@ -5,8 +5,10 @@
 #include "data/TransactionGuard.h"
 #include "maintenance/DemoCatalogue.h"
 #include "platform/Clock.h"
+#include "platform/JobProgress.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QLinearGradient>
@@ -252,8 +254,8 @@ int defaultClients(int contracts)
 class Generator
 {
 public:
-    Generator(Database& db, const Options& options, QString* error)
-        : m_db(db), m_rng(quint64(options.seed) * 0x9E3779B97F4A7C15ULL + 1),
+    Generator(Database& db, const Options& options, QString* error, JobProgress* progress)
+        : m_db(db), m_progress(progress), m_rng(quint64(options.seed) * 0x9E3779B97F4A7C15ULL + 1),
           m_days(Clock::today()), m_contracts(options.contracts),
           m_goodsTotal(options.goods >= 0 ? options.goods : kDefaultGoods),
           m_clientsTotal(options.clients >= 0 ? options.clients
@@ -275,6 +277,20 @@ public:
 
 private:
     // ---- helpers ------------------------------------------------------
+
+    // One counterpart, goods item or contract more; false once the operator
+    // stopped the job (the caller's transaction then takes everything back).
+    bool step()
+    {
+        if (!m_progress)
+            return true;
+        // The company is the one counterpart written without a step.
+        const qint64 total = qint64(m_contracts) + m_goodsTotal + std::max(0, m_clientsTotal - 1);
+        if (m_progress->report(++m_steps, total))
+            return true;
+        *m_error = QCoreApplication::translate("DemoData", "已取消");
+        return false;
+    }
 
     QString person()
     {
@@ -684,6 +700,8 @@ private:
                 return false;
         }
         for (int i = std::max(1, from); i < to; ++i) {
+            if (!step())
+                return false;
             const int city = m_rng.below(kCityCount);
             QString name, type;
             // The first three make sure every kind of contract finds a counterpart.
@@ -815,6 +833,8 @@ private:
         }
         const QStringList grades = words("（国产） （进口） （环保型） （经济型） （加强型）");
         for (int i = from; i < to; ++i) {
+            if (!step())
+                return false;
             const int round = i / int(combos.size());
             const auto& [g, baseModel] = combos.at(i % combos.size());
             const GoodsDef& def = kGoods[g];
@@ -920,6 +940,8 @@ private:
         const int stride = std::max(1, m_contracts / std::max(1, withFiles));
 
         for (int i = 0; i < m_contracts; ++i) {
+            if (!step())
+                return false;
             Deal d;
             d.id = i + 1;
             int w = m_rng.below(weightSum);
@@ -1430,6 +1452,8 @@ private:
     }
 
     Database& m_db;
+    JobProgress* m_progress;
+    qint64 m_steps = 0;
     const QString m_company = companyName();
     Rng m_rng;
     Days m_days;
@@ -1491,22 +1515,22 @@ QString companyName()
     return QString::fromUtf8("璞朔示范工程有限公司");
 }
 
-bool fill(Database& db, const Options& options, QString* error)
+bool fill(Database& db, const Options& options, QString* error, JobProgress* progress)
 {
     QString why;
     QString* err = error ? error : &why;
     err->clear();
     if (!db.isOpen()) {
-        *err = QStringLiteral("数据库未连接");
+        *err = QCoreApplication::translate("DemoData", "数据库未连接");
         return false;
     }
     if (options.contracts < 0) {
-        *err = QStringLiteral("合同数量不能为负数");
+        *err = QCoreApplication::translate("DemoData", "合同数量不能为负数");
         return false;
     }
     // The company and one counterpart of each kind every contract needs.
     if (options.clients >= 0 && options.clients < kMinClients) {
-        *err = QStringLiteral("往来单位至少 %1 家").arg(kMinClients);
+        *err = QCoreApplication::translate("DemoData", "往来单位至少 %1 家").arg(kMinClients);
         return false;
     }
     bool ok = false;
@@ -1515,7 +1539,7 @@ bool fill(Database& db, const Options& options, QString* error)
     if (!ok)
         return false;
     if (existing > 0) {
-        *err = QStringLiteral("数据库中已有合同，演示数据只写入新数据库");
+        *err = QCoreApplication::translate("DemoData", "数据库中已有合同，演示数据只写入新数据库");
         return false;
     }
     std::unique_ptr<FastWrites> fast;
@@ -1526,7 +1550,7 @@ bool fill(Database& db, const Options& options, QString* error)
         *err = tx.error();
         return false;
     }
-    Generator generator(db, options, err);
+    Generator generator(db, options, err, progress);
     if (!generator.run())
         return false;
     if (!tx.commit()) {

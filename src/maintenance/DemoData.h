@@ -3,6 +3,7 @@
 #include <QString>
 
 class Database;
+class JobProgress;
 
 // Fills a new database with realistic demo data: a company, its counterparts,
 // projects, goods and contracts with the records kept under each contract.
@@ -28,7 +29,10 @@ constexpr int kMinClients = 4;
 
 // Works on a database fresh from Schema::createTables and refuses one that
 // already holds contracts. Everything is written in one transaction.
-bool fill(Database& db, const Options& options, QString* error = nullptr);
+// `progress` counts counterparts, goods and contracts; stopping it rolls the
+// transaction back (false, progress->wasCancelled()): nothing is left.
+bool fill(Database& db, const Options& options, QString* error = nullptr,
+          JobProgress* progress = nullptr);
 
 // The demo company, one party of every demo contract.
 QString companyName();

@@ -185,7 +185,7 @@ ImportWizard::ImportWizard(const QString& kind, QWidget* parent)
     : QDialog(parent), m_kind(kind.toLower())
 {
     setObjectName(QStringLiteral("ImportWizard"));
-    setWindowTitle(QStringLiteral("Excel 数据导入"));
+    setWindowTitle(tr("Excel 数据导入"));
     resize(760, 520);
 
     m_pageTitle = new QLabel(this);
@@ -200,29 +200,29 @@ ImportWizard::ImportWizard(const QString& kind, QWidget* parent)
     auto* page1 = new QWidget;
     page1->setObjectName(QStringLiteral("tsPrepare"));
     auto* l1 = new QVBoxLayout(page1);
-    auto* welcome = label(QStringLiteral("欢迎使用璞朔数据导入向导"), page1);
+    auto* welcome = label(tr("欢迎使用璞朔数据导入向导"), page1);
     QFont big = welcome->font();
     big.setPointSize(big.pointSize() + 4);
     big.setBold(true);
     welcome->setFont(big);
     l1->addWidget(welcome);
     l1->addSpacing(12);
-    l1->addWidget(label(QStringLiteral("您可以参考以下模版来制做导入源文件"), page1));
+    l1->addWidget(label(tr("您可以参考以下模版来制做导入源文件"), page1));
     auto* sampleRow = new QHBoxLayout;
     m_sampleEdit = new QLineEdit(samplePath(), page1);
     m_sampleEdit->setObjectName(QStringLiteral("edtSample"));
     m_sampleEdit->setReadOnly(true);
-    auto* openSample = new QPushButton(QStringLiteral("打开"), page1);
+    auto* openSample = new QPushButton(tr("打开"), page1);
     openSample->setObjectName(QStringLiteral("btnOpenSample"));
     sampleRow->addWidget(m_sampleEdit);
     sampleRow->addWidget(openSample);
     l1->addLayout(sampleRow);
     l1->addSpacing(12);
-    l1->addWidget(label(QStringLiteral("请选择要导入的Excel源文件"), page1));
+    l1->addWidget(label(tr("请选择要导入的Excel源文件"), page1));
     auto* fileRow = new QHBoxLayout;
     m_fileEdit = new QLineEdit(page1);
     m_fileEdit->setObjectName(QStringLiteral("edtFile"));
-    auto* browse = new QPushButton(QStringLiteral("打开"), page1);
+    auto* browse = new QPushButton(tr("打开"), page1);
     browse->setObjectName(QStringLiteral("btnBrowse"));
     fileRow->addWidget(m_fileEdit);
     fileRow->addWidget(browse);
@@ -230,16 +230,16 @@ ImportWizard::ImportWizard(const QString& kind, QWidget* parent)
     l1->addStretch();
     connect(openSample, &QPushButton::clicked, this, [this] {
         if (!QFileInfo::exists(samplePath())) {
-            ShowMess(QStringLiteral("例子Excel文件不存在，请检查！"), mkInfo);
+            ShowMess(tr("例子Excel文件不存在，请检查！"), mkInfo);
             return;
         }
         if (!OpenFileWithDesktop(samplePath()))
-            ShowMess(QStringLiteral("无法打开文件：%1").arg(samplePath()), mkWarning);
+            ShowMess(tr("无法打开文件：%1").arg(samplePath()), mkWarning);
     });
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString file = UserDialogs::current().openFileName(
-            QStringLiteral("请选择excel源文件"), QFileInfo(m_fileEdit->text().trimmed()).path(),
-            QStringLiteral("Excel文件 (*.xlsx *.xls *.ods *.csv);;所有文件 (*)"));
+            tr("请选择excel源文件"), QFileInfo(m_fileEdit->text().trimmed()).path(),
+            tr("Excel文件 (*.xlsx *.xls *.ods *.csv);;所有文件 (*)"));
         if (!file.isEmpty())
             m_fileEdit->setText(file);
     });
@@ -249,7 +249,7 @@ ImportWizard::ImportWizard(const QString& kind, QWidget* parent)
     page2->setObjectName(QStringLiteral("tsSource"));
     auto* l2 = new QVBoxLayout(page2);
     auto* sheetRow = new QHBoxLayout;
-    sheetRow->addWidget(label(QStringLiteral("请选择一个表名："), page2));
+    sheetRow->addWidget(label(tr("请选择一个表名："), page2));
     m_sheetList = new QListWidget(page2);
     m_sheetList->setObjectName(QStringLiteral("lstSheets"));
     m_sheetList->setMaximumHeight(80);
@@ -261,7 +261,7 @@ ImportWizard::ImportWizard(const QString& kind, QWidget* parent)
     m_sheetView->setModel(m_sheetModel);
     m_sheetView->horizontalHeader()->setDefaultSectionSize(75);
     l2->addWidget(m_sheetView, 1);
-    l2->addWidget(label(QStringLiteral("以上是要导入的数据，请检查是否有误！"), page2));
+    l2->addWidget(label(tr("以上是要导入的数据，请检查是否有误！"), page2));
     connect(m_sheetList, &QListWidget::currentRowChanged, this, &ImportWizard::chooseSheet);
 
     // Page 3: the mapping.
@@ -270,21 +270,19 @@ ImportWizard::ImportWizard(const QString& kind, QWidget* parent)
     auto* l3 = new QVBoxLayout(page3);
     m_mappingGrid = new QTableWidget(0, 2, page3);
     m_mappingGrid->setObjectName(QStringLiteral("gridMapping"));
-    m_mappingGrid->setHorizontalHeaderLabels(
-        {QStringLiteral("源字段名"), QStringLiteral("对应的Excel字段")});
+    m_mappingGrid->setHorizontalHeaderLabels({tr("源字段名"), tr("对应的Excel字段")});
     m_mappingGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     l3->addWidget(m_mappingGrid, 1);
     m_missingLabel = label(QString(), page3);
     m_missingLabel->setObjectName(QStringLiteral("lblMissing"));
     m_missingLabel->setStyleSheet(QStringLiteral("color: #b00000"));
     l3->addWidget(m_missingLabel);
-    l3->addWidget(
-        label(QStringLiteral("“源字段名”是指在本系统资料中显示的字段名称（中文）；"
-                             "“对应的Excel字段”是指在Excel表格中显示的第一行名称（中文）。"
-                             "请从对应的Excel字段列表中选择相对应的项目来，"
-                             "匹配源字段；若没有对应的源字段，请把该源字段"
-                             "清为空白即可。"),
-              page3));
+    l3->addWidget(label(tr("“源字段名”是指在本系统资料中显示的字段名称（中文）；"
+                           "“对应的Excel字段”是指在Excel表格中显示的第一行名称（中文）。"
+                           "请从对应的Excel字段列表中选择相对应的项目来，"
+                           "匹配源字段；若没有对应的源字段，请把该源字段"
+                           "清为空白即可。"),
+                        page3));
 
     // Page 4: the preview.
     auto* page4 = new QWidget;
@@ -305,16 +303,16 @@ ImportWizard::ImportWizard(const QString& kind, QWidget* parent)
     m_problemList = new QListWidget(page4);
     m_problemList->setObjectName(QStringLiteral("lstProblems"));
     l4->addWidget(m_problemList, 1);
-    l4->addWidget(label(QStringLiteral("以上表格处于预览状态，未正式导入数据库中。"
-                                       "你可以在些表格中将各项补充完整；要批量修改时，"
-                                       "请先选择要修改的行，然后右键点击要修改的某列，"
-                                       "在弹出的对话框中输入要修改的值即可。对于不需要导入的行，"
-                                       "选中后删除。"),
+    l4->addWidget(label(tr("以上表格处于预览状态，未正式导入数据库中。"
+                           "你可以在些表格中将各项补充完整；要批量修改时，"
+                           "请先选择要修改的行，然后右键点击要修改的某列，"
+                           "在弹出的对话框中输入要修改的值即可。对于不需要导入的行，"
+                           "选中后删除。"),
                         page4));
     auto* menu = new QMenu(this);
-    QAction* batch = menu->addAction(QStringLiteral("批量修改当前所选列"));
+    QAction* batch = menu->addAction(tr("批量修改当前所选列"));
     batch->setObjectName(QStringLiteral("actBatchChange"));
-    QAction* remove = menu->addAction(QStringLiteral("删除当前指定所选行"));
+    QAction* remove = menu->addAction(tr("删除当前指定所选行"));
     remove->setObjectName(QStringLiteral("actDeleteRows"));
     connect(batch, &QAction::triggered, this, &ImportWizard::batchChangeColumn);
     connect(remove, &QAction::triggered, this, &ImportWizard::deleteSelectedRows);
@@ -335,11 +333,11 @@ ImportWizard::ImportWizard(const QString& kind, QWidget* parent)
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("progressBar"));
     m_progress->setVisible(false);
-    m_prevButton = new QPushButton(QStringLiteral("上一步"), this);
+    m_prevButton = new QPushButton(tr("上一步"), this);
     m_prevButton->setObjectName(QStringLiteral("btnPrev"));
-    m_nextButton = new QPushButton(QStringLiteral("下一步"), this);
+    m_nextButton = new QPushButton(tr("下一步"), this);
     m_nextButton->setObjectName(QStringLiteral("btnNext"));
-    m_cancelButton = new QPushButton(QStringLiteral("取  消"), this);
+    m_cancelButton = new QPushButton(tr("取  消"), this);
     m_cancelButton->setObjectName(QStringLiteral("btnCancel"));
     m_nextButton->setAutoDefault(false);
     m_prevButton->setAutoDefault(false);
@@ -378,11 +376,12 @@ QStringList ImportWizard::problemTexts() const
 
 void ImportWizard::showStep()
 {
-    static const char* const kTitles[] = {" 数据准备 ", " 源 文 件 ", " 对应字段 ", " 结果预览 "};
-    m_pageTitle->setText(QString::fromUtf8(kTitles[m_step]).trimmed());
+    static const char* const kTitles[] = {QT_TR_NOOP(" 数据准备 "), QT_TR_NOOP(" 源 文 件 "),
+                                          QT_TR_NOOP(" 对应字段 "), QT_TR_NOOP(" 结果预览 ")};
+    m_pageTitle->setText(tr(kTitles[m_step]).trimmed());
     m_pages->setCurrentIndex(m_step);
     m_prevButton->setEnabled(m_step > 0);
-    m_nextButton->setText(m_step == 3 ? QStringLiteral("完成") : QStringLiteral("下一步"));
+    m_nextButton->setText(m_step == 3 ? tr("完成") : tr("下一步"));
 }
 
 void ImportWizard::next()
@@ -425,7 +424,7 @@ bool ImportWizard::openFile()
     if (path.isEmpty() || !m_source.open(path, &error) || m_source.sheetNames().isEmpty()) {
         if (!error.isEmpty())
             qWarning().noquote() << "the spreadsheet could not be read:" << error;
-        ShowMess(QStringLiteral("请选择要导入的excel源文件！"), mkInfo);
+        ShowMess(tr("请选择要导入的excel源文件！"), mkInfo);
         return false;
     }
     m_sheet = nullptr;
@@ -455,25 +454,26 @@ bool ImportWizard::readSheet(int index)
     m_busy = true;
     m_cancelRequested = false;
     m_sheetList->setEnabled(false);
-    m_progress->setRange(0, 0);
-    m_progress->setVisible(true);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     SpreadsheetSheet sheet;
     sheet.name = m_source.sheetNames().at(index);
     QString error;
-    const bool ok = m_source.readSheet(
-        index,
-        [&](int row, const QList<SpreadsheetCell>& cells) {
-            if (sheet.rows.size() <= row)
-                sheet.rows.resize(row + 1);
-            sheet.rows[row] = cells;
-            if (row % 2000 == 0)
-                QCoreApplication::processEvents();
-            return !m_cancelRequested;
-        },
-        &error);
-    QApplication::restoreOverrideCursor();
-    m_progress->setVisible(false);
+    bool ok = false;
+    {
+        // Only read: stopping leaves the sheet unchosen and nothing else.
+        const std::unique_ptr<JobProgress> progress = UserDialogs::current().startProgress(
+            tr("Excel 数据导入"), tr("正在读取工作表“%1”……").arg(sheet.name), true);
+        ok = m_source.readSheet(
+            index,
+            [&](int row, const QList<SpreadsheetCell>& cells) {
+                if (sheet.rows.size() <= row)
+                    sheet.rows.resize(row + 1);
+                sheet.rows[row] = cells;
+                if (!progress->report(row, 0))
+                    m_cancelRequested = true;
+                return !m_cancelRequested;
+            },
+            &error);
+    }
     m_sheetList->setEnabled(true);
     m_busy = false;
     if (m_cancelRequested) {
@@ -482,8 +482,7 @@ bool ImportWizard::readSheet(int index)
     }
     if (!ok) {
         qWarning().noquote() << "the spreadsheet could not be read:" << error;
-        UserDialogs::current().showFailure(QStringLiteral("无法读取工作表“%1”！").arg(sheet.name),
-                                           error);
+        UserDialogs::current().showFailure(tr("无法读取工作表“%1”！").arg(sheet.name), error);
         return true;
     }
     m_sheetData = std::move(sheet);
@@ -517,16 +516,16 @@ void ImportWizard::buildMapping()
         connect(combo, &QComboBox::currentTextChanged, this, [this, i](const QString& text) {
             m_mapping[i].heading = text;
             const QStringList missing = missingHeadings(m_mapping, m_sheet->headings());
-            m_missingLabel->setText(missing.isEmpty()
-                                        ? QString()
-                                        : QStringLiteral("表格中没有这些字段对应的列：%1")
-                                              .arg(missing.join(QStringLiteral("、"))));
+            m_missingLabel->setText(
+                missing.isEmpty()
+                    ? QString()
+                    : tr("表格中没有这些字段对应的列：%1").arg(missing.join(tr("、"))));
         });
     }
     const QStringList missing = missingHeadings(m_mapping, headings);
-    m_missingLabel->setText(missing.isEmpty() ? QString()
-                                              : QStringLiteral("表格中没有这些字段对应的列：%1")
-                                                    .arg(missing.join(QStringLiteral("、"))));
+    m_missingLabel->setText(missing.isEmpty()
+                                ? QString()
+                                : tr("表格中没有这些字段对应的列：%1").arg(missing.join(tr("、"))));
 }
 
 void ImportWizard::buildPreview()
@@ -553,13 +552,12 @@ void ImportWizard::recheck()
     m_previewModel->showBatch(&m_batch, &m_checked);
     m_problemList->clear();
     m_problemList->addItems(problemTexts());
-    QString summary = QStringLiteral("共 %1 行：导入 %2 行，跳过 %3 行（空行或编号、名称都为空）")
+    QString summary = tr("共 %1 行：导入 %2 行，跳过 %3 行（空行或编号、名称都为空）")
                           .arg(m_batch.rows.size())
                           .arg(m_checked.rowsToWrite.size())
                           .arg(m_checked.skipped);
     if (!m_checked.problems.isEmpty())
-        summary +=
-            QStringLiteral("；有 %1 处错误，请改正或删除这些行").arg(m_checked.problems.size());
+        summary += tr("；有 %1 处错误，请改正或删除这些行").arg(m_checked.problems.size());
     m_summaryLabel->setText(summary);
 }
 
@@ -572,8 +570,7 @@ void ImportWizard::batchChangeColumn()
     }
     const QModelIndex current = m_previewView->currentIndex();
     if (chosen.isEmpty() || !current.isValid()) {
-        ShowMess(QStringLiteral("请选中要更新的行，前面的固定行显示为箭头，\n表示选中行！"),
-                 mkInfo);
+        ShowMess(tr("请选中要更新的行，前面的固定行显示为箭头，\n表示选中行！"), mkInfo);
         return;
     }
     const Mapping& m = m_batch.mapping.at(current.column());
@@ -595,10 +592,10 @@ void ImportWizard::deleteSelectedRows()
     }
     if (chosen.isEmpty()) {
         const QModelIndex current = m_previewView->currentIndex();
-        if (!current.isValid() || ShowMess(QStringLiteral("真的要删除当前行吗？"), mkQuestion) != 1)
+        if (!current.isValid() || ShowMess(tr("真的要删除当前行吗？"), mkQuestion) != 1)
             return;
         chosen << current.row();
-    } else if (ShowMess(QStringLiteral("真的要删除当前选中的多行数据吗？"), mkQuestion) == 2) {
+    } else if (ShowMess(tr("真的要删除当前选中的多行数据吗？"), mkQuestion) == 2) {
         return;
     }
     m_busy = true;
@@ -611,45 +608,46 @@ void ImportWizard::finish()
 {
     recheck();
     if (!m_checked.problems.isEmpty()) {
-        ShowMess(QStringLiteral("还有 %1 处错误，请改正或删除这些行后再导入！")
-                     .arg(m_checked.problems.size()),
+        ShowMess(tr("还有 %1 处错误，请改正或删除这些行后再导入！").arg(m_checked.problems.size()),
                  mkWarning);
         return;
     }
     if (m_checked.rowsToWrite.isEmpty()) {
         // Nothing would be written: saying the import succeeded would mislead.
-        ShowMess(QStringLiteral("没有可导入的数据行，请检查对应字段！"), mkWarning);
+        ShowMess(tr("没有可导入的数据行，请检查对应字段！"), mkWarning);
         return;
     }
     m_busy = true;
     m_cancelRequested = false;
     m_prevButton->setEnabled(false);
     m_nextButton->setEnabled(false);
-    m_progress->setRange(0, qMax(1, int(m_checked.rowsToWrite.size())));
-    m_progress->setValue(0);
-    m_progress->setVisible(true);
-    const WriteResult r = write(dmData()->db(), m_batch, m_checked, [this](int done, int) {
-        m_progress->setValue(done);
-        // Lets "取  消" through while the rows are written.
-        QCoreApplication::processEvents();
-        return !m_cancelRequested;
-    });
-    m_progress->setVisible(false);
+    WriteResult r;
+    {
+        // One transaction: stopping rolls back every row written so far.
+        const std::unique_ptr<JobProgress> progress =
+            UserDialogs::current().startProgress(tr("Excel 数据导入"), tr("正在导入数据……"), true);
+        r = write(dmData()->db(), m_batch, m_checked, [this, &progress](int done, int total) {
+            if (!progress->report(done, total))
+                m_cancelRequested = true;
+            return !m_cancelRequested;
+        });
+    }
     m_busy = false;
+    m_cancelRequested = false;
     m_nextButton->setEnabled(true);
     showStep();
     if (r.cancelled) {
-        QDialog::reject();
+        // The preview stays as it is: the operator may import it again.
+        ShowMess(tr("导入已取消，没有写入任何数据。"), mkInfo);
         return;
     }
     if (!r.ok) {
         qWarning().noquote() << "the import failed:" << r.error;
-        UserDialogs::current().showFailure(QStringLiteral("导入失败，请联系管理人员....."),
-                                           r.error);
+        UserDialogs::current().showFailure(tr("导入失败，请联系管理人员....."), r.error);
         return;
     }
     m_written = true;
-    ShowMess(QStringLiteral("导入非常成功，请检查资料表核对！"), mkInfo);
+    ShowMess(tr("导入非常成功，请检查资料表核对！"), mkInfo);
     accept();
 }
 

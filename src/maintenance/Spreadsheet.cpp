@@ -5,6 +5,7 @@
 
 #include "platform/LegacyText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCodec>
@@ -258,12 +259,14 @@ namespace {
 
 // The operator's sentence for a file its reader refused; the reader's own
 // text after a line break.
-const char* const kXlsxFile = "Excel 2007 及以上版本文件（.xlsx）";
-const char* const kOdsFile = "OpenDocument 表格文件（.ods）";
+const char* const kXlsxFile =
+    QT_TRANSLATE_NOOP("Spreadsheet", "Excel 2007 及以上版本文件（.xlsx）");
+const char* const kOdsFile = QT_TRANSLATE_NOOP("Spreadsheet", "OpenDocument 表格文件（.ods）");
 
 QString unreadable(const char* kind, const QString& path, const QString& why)
 {
-    return QStringLiteral("不是可读的 %1：%2\n%3").arg(QString::fromUtf8(kind), path, why);
+    return QCoreApplication::translate("Spreadsheet", "不是可读的 %1：%2\n%3")
+        .arg(QCoreApplication::translate("Spreadsheet", kind), path, why);
 }
 
 } // namespace
@@ -277,7 +280,7 @@ bool SpreadsheetSource::open(const QString& path, QString* error)
     const QFileInfo info(path);
     if (!info.isFile()) {
         if (error)
-            *error = QStringLiteral("文件不存在：%1").arg(path);
+            *error = QCoreApplication::translate("Spreadsheet", "文件不存在：%1").arg(path);
         return false;
     }
     auto reader = std::make_unique<Reader>();
@@ -315,7 +318,8 @@ bool SpreadsheetSource::open(const QString& path, QString* error)
         }
         if (rc != FREEXL_OK) {
             if (error)
-                *error = QStringLiteral("不是可读的 Excel 97-2003 文件：%1\nfreexl %2")
+                *error = QCoreApplication::translate("Spreadsheet",
+                                                     "不是可读的 Excel 97-2003 文件：%1\nfreexl %2")
                              .arg(path)
                              .arg(rc);
             return false;
@@ -325,15 +329,16 @@ bool SpreadsheetSource::open(const QString& path, QString* error)
         reader->csv.setFileName(path);
         if (!reader->csv.open(QIODevice::ReadOnly)) {
             if (error)
-                *error =
-                    QStringLiteral("无法打开文件：%1\n%2").arg(path, reader->csv.errorString());
+                *error = QCoreApplication::translate("Spreadsheet", "无法打开文件：%1\n%2")
+                             .arg(path, reader->csv.errorString());
             return false;
         }
         reader->sheetNames << info.completeBaseName();
     } else {
         if (error)
-            *error =
-                QStringLiteral("不支持的文件类型（可用 .xlsx、.xls、.ods、.csv）：%1").arg(path);
+            *error = QCoreApplication::translate(
+                         "Spreadsheet", "不支持的文件类型（可用 .xlsx、.xls、.ods、.csv）：%1")
+                         .arg(path);
         return false;
     }
     m_reader = std::move(reader);
@@ -349,7 +354,8 @@ bool SpreadsheetSource::readSheet(int sheet, const RowHandler& handler, QString*
 {
     if (!m_reader || sheet < 0 || sheet >= m_reader->sheetNames.size()) {
         if (error)
-            *error = QStringLiteral("表格文件中没有第 %1 个工作表").arg(sheet + 1);
+            *error = QCoreApplication::translate("Spreadsheet", "表格文件中没有第 %1 个工作表")
+                         .arg(sheet + 1);
         return false;
     }
     Reader& r = *m_reader;
@@ -399,7 +405,10 @@ bool SpreadsheetSource::readSheet(int sheet, const RowHandler& handler, QString*
         }
         if (rc != FREEXL_OK) {
             if (error)
-                *error = QStringLiteral("读取 Excel 文件失败：%1\nfreexl %2").arg(r.path).arg(rc);
+                *error =
+                    QCoreApplication::translate("Spreadsheet", "读取 Excel 文件失败：%1\nfreexl %2")
+                        .arg(r.path)
+                        .arg(rc);
             return false;
         }
         return true;

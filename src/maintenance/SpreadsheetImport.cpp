@@ -5,6 +5,7 @@
 #include "data/TransactionGuard.h"
 
 #include <QBitArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -64,7 +65,7 @@ bool loadMapping(Database& db, const QString& kind, QList<Mapping>* mapping, QSt
     const QString table = tableOf(kind);
     if (table.isEmpty()) {
         if (error)
-            *error = QStringLiteral("没有这种导入：%1").arg(kind);
+            *error = QCoreApplication::translate("SpreadsheetImport", "没有这种导入：%1").arg(kind);
         return false;
     }
     QSqlQuery q = db.prepare(QStringLiteral("SELECT S_Field, F_FieldName, F_Field FROM cfg_import "
@@ -78,7 +79,9 @@ bool loadMapping(Database& db, const QString& kind, QList<Mapping>* mapping, QSt
         if (!column || column->type == Schema::ColumnType::Counter ||
             column->type == Schema::ColumnType::Blob || isField(column->name, "F_cltID")) {
             if (error)
-                *error = QStringLiteral("导入设置中的字段“%1”不能导入到 %2").arg(stored, table);
+                *error = QCoreApplication::translate("SpreadsheetImport",
+                                                     "导入设置中的字段“%1”不能导入到 %2")
+                             .arg(stored, table);
             mapping->clear();
             return false;
         }
@@ -129,7 +132,7 @@ Batch collect(const QString& kind, const QList<Mapping>& mapping, const Spreadsh
 
 QString describe(const Problem& problem)
 {
-    return QStringLiteral("第 %1 行 %2: %3")
+    return QCoreApplication::translate("SpreadsheetImport", "第 %1 行 %2: %3")
         .arg(problem.sheetRow)
         .arg(problem.caption, problem.reason);
 }
@@ -143,7 +146,7 @@ bool convertFor(const Schema::Column* column, const SpreadsheetCell& cell, QVari
     if (cell.isEmpty())
         return true;
     if (!column) {
-        *reason = QStringLiteral("没有这个字段");
+        *reason = QCoreApplication::translate("SpreadsheetImport", "没有这个字段");
         return false;
     }
     // Only the columns that read the cell's text need it trimmed.
@@ -153,8 +156,9 @@ bool convertFor(const Schema::Column* column, const SpreadsheetCell& cell, QVari
     case Schema::ColumnType::Memo: {
         const QString shown = cell.kind == SpreadsheetCell::Text ? cell.text : cell.shown();
         if (column->width > 0 && shown.size() > column->width) {
-            *reason =
-                QStringLiteral("超过 %1 个字（%2 个字）").arg(column->width).arg(shown.size());
+            *reason = QCoreApplication::translate("SpreadsheetImport", "超过 %1 个字（%2 个字）")
+                          .arg(column->width)
+                          .arg(shown.size());
             return false;
         }
         *value = shown;
@@ -165,7 +169,8 @@ bool convertFor(const Schema::Column* column, const SpreadsheetCell& cell, QVari
         if (cell.kind == SpreadsheetCell::Date)
             date = cell.date;
         else if (cell.kind != SpreadsheetCell::Text || !parseDate(trimmedText(), &date)) {
-            *reason = QStringLiteral("不是日期（如 2024-01-15、2024/1/15、2024年1月15日）");
+            *reason = QCoreApplication::translate(
+                "SpreadsheetImport", "不是日期（如 2024-01-15、2024/1/15、2024年1月15日）");
             return false;
         }
         *value = date;
@@ -176,7 +181,7 @@ bool convertFor(const Schema::Column* column, const SpreadsheetCell& cell, QVari
         if (cell.kind == SpreadsheetCell::Number)
             number = cell.number;
         else if (cell.kind != SpreadsheetCell::Text || !parseNumber(trimmedText(), &number)) {
-            *reason = QStringLiteral("不是数字");
+            *reason = QCoreApplication::translate("SpreadsheetImport", "不是数字");
             return false;
         }
         *value = number;
@@ -193,7 +198,8 @@ bool convertFor(const Schema::Column* column, const SpreadsheetCell& cell, QVari
                 *value = -1;
                 return true;
             }
-            *reason = QStringLiteral("只能是 1、-1、收款 或 付款");
+            *reason =
+                QCoreApplication::translate("SpreadsheetImport", "只能是 1、-1、收款 或 付款");
             return false;
         }
         double number = 0;
@@ -201,7 +207,7 @@ bool convertFor(const Schema::Column* column, const SpreadsheetCell& cell, QVari
                                  ? (number = cell.number, true)
                                  : cell.kind == SpreadsheetCell::Text && parseNumber(text, &number);
         if (!numeric || number != std::floor(number) || std::fabs(number) > 2147483647.0) {
-            *reason = QStringLiteral("不是整数");
+            *reason = QCoreApplication::translate("SpreadsheetImport", "不是整数");
             return false;
         }
         *value = int(number);
@@ -226,14 +232,15 @@ bool convertFor(const Schema::Column* column, const SpreadsheetCell& cell, QVari
                 return true;
             }
         }
-        *reason = QStringLiteral("只能是 是/否、1/0 或 TRUE/FALSE");
+        *reason =
+            QCoreApplication::translate("SpreadsheetImport", "只能是 是/否、1/0 或 TRUE/FALSE");
         return false;
     }
     case Schema::ColumnType::Counter:
     case Schema::ColumnType::Blob:
         break;
     }
-    *reason = QStringLiteral("这个字段不能导入");
+    *reason = QCoreApplication::translate("SpreadsheetImport", "这个字段不能导入");
     return false;
 }
 
@@ -416,7 +423,8 @@ WriteResult write(Database& db, const Batch& batch, const Checked& checked,
 {
     WriteResult result;
     if (!checked.problems.isEmpty()) {
-        result.error = QStringLiteral("还有 %1 处错误").arg(checked.problems.size());
+        result.error = QCoreApplication::translate("SpreadsheetImport", "还有 %1 处错误")
+                           .arg(checked.problems.size());
         return result;
     }
     const int total = int(checked.rowsToWrite.size());
@@ -429,7 +437,8 @@ WriteResult write(Database& db, const Batch& batch, const Checked& checked,
         const Row& row = batch.rows.at(checked.rowsToWrite.at(i));
         if (!checker.convertRow(row.cells, i, row.sheetRow, &values, nullptr)) {
             // The batch changed since it was checked.
-            result.error = QStringLiteral("第 %1 行有错误").arg(row.sheetRow);
+            result.error = QCoreApplication::translate("SpreadsheetImport", "第 %1 行有错误")
+                               .arg(row.sheetRow);
             return result;
         }
         if (!writer.add(values, &result.error))
@@ -447,7 +456,7 @@ WriteResult write(Database& db, const Batch& batch, const Checked& checked,
 }
 
 FileResult importFile(Database& db, const QString& path, const QString& kind,
-                      const QString& sheetName)
+                      const QString& sheetName, const Progress& progress)
 {
     FileResult out;
     SpreadsheetSource source;
@@ -458,26 +467,29 @@ FileResult importFile(Database& db, const QString& path, const QString& kind,
     }
     const QStringList names = source.sheetNames();
     if (names.isEmpty()) {
-        out.error = QStringLiteral("表格文件中没有工作表：%1").arg(path);
+        out.error =
+            QCoreApplication::translate("SpreadsheetImport", "表格文件中没有工作表：%1").arg(path);
         return out;
     }
     const int sheet = sheetName.isEmpty() ? 0 : int(names.indexOf(sheetName));
     if (sheet < 0) {
-        out.error = QStringLiteral("表格文件中没有工作表“%1”（有：%2）")
-                        .arg(sheetName, names.join(QStringLiteral("、")));
+        out.error =
+            QCoreApplication::translate("SpreadsheetImport", "表格文件中没有工作表“%1”（有：%2）")
+                .arg(sheetName, names.join(QCoreApplication::translate("SpreadsheetImport", "、")));
         return out;
     }
     QList<Mapping> mapping;
     if (!loadMapping(db, kind, &mapping, &error)) {
-        out.error =
-            QStringLiteral("读取导入设置失败：%1\n%2").arg(Database::plainReason(error), error);
+        out.error = QCoreApplication::translate("SpreadsheetImport", "读取导入设置失败：%1\n%2")
+                        .arg(Database::plainReason(error), error);
         return out;
     }
     const QString table = tableOf(kind);
     const RowChecker checker(table, mapping);
     RowWriter writer(db, table, mapping);
     if (!writer.begin(&error)) {
-        out.error = QStringLiteral("导入失败：%1\n%2").arg(Database::plainReason(error), error);
+        out.error = QCoreApplication::translate("SpreadsheetImport", "导入失败：%1\n%2")
+                        .arg(Database::plainReason(error), error);
         return out;
     }
 
@@ -494,9 +506,15 @@ FileResult importFile(Database& db, const QString& path, const QString& kind,
     QList<SpreadsheetCell> cells;
     QList<QVariant> values;
     QString writeError;
+    bool stopped = false;
     const bool read = source.readSheet(
         sheet,
         [&](int row, const QList<SpreadsheetCell>& found) {
+            // The number of rows is known only at the end: a count.
+            if (progress && !progress(row, 0)) {
+                stopped = true;
+                return false;
+            }
             if (row == 0) {
                 SpreadsheetSheet first;
                 first.rows << found;
@@ -524,13 +542,19 @@ FileResult importFile(Database& db, const QString& path, const QString& kind,
             return true;
         },
         &error);
+    // Nothing was committed: the transaction is rolled back with the writer.
+    if (stopped) {
+        out.cancelled = true;
+        out.error = QCoreApplication::translate("SpreadsheetImport", "已取消");
+        return out;
+    }
     if (!read) {
         out.error = error;
         return out;
     }
     if (!writeError.isEmpty()) {
-        out.error =
-            QStringLiteral("导入失败：%1\n%2").arg(Database::plainReason(writeError), writeError);
+        out.error = QCoreApplication::translate("SpreadsheetImport", "导入失败：%1\n%2")
+                        .arg(Database::plainReason(writeError), writeError);
         return out;
     }
     if (columns.isEmpty())
@@ -544,12 +568,16 @@ FileResult importFile(Database& db, const QString& path, const QString& kind,
         QStringList captions;
         for (const Mapping& m : mapping.mid(0, 3))
             captions << m.caption;
-        out.error = QStringLiteral("表格第一行中没有与导入字段对应的列名（如“%1”），未导入任何数据")
-                        .arg(captions.join(QStringLiteral("”、“")));
+        out.error =
+            QCoreApplication::translate(
+                "SpreadsheetImport",
+                "表格第一行中没有与导入字段对应的列名（如“%1”），未导入任何数据")
+                .arg(captions.join(QCoreApplication::translate("SpreadsheetImport", "”、“")));
         return out;
     }
     if (!writer.commit(&error)) {
-        out.error = QStringLiteral("导入失败：%1\n%2").arg(Database::plainReason(error), error);
+        out.error = QCoreApplication::translate("SpreadsheetImport", "导入失败：%1\n%2")
+                        .arg(Database::plainReason(error), error);
         return out;
     }
     out.written = writer.written();

@@ -110,13 +110,16 @@ WriteResult write(Database& db, const Batch& batch, const Checked& checked,
 struct FileResult
 {
     bool ok = false;
+    bool cancelled = false; // stopped through the progress: nothing written
     int written = 0;
     int skipped = 0;
     QList<Problem> problems;
     QStringList missingHeadings;
     QString error; // a sentence; the detail after a line break
 };
+// `progress` gets the sheet rows read so far (the total is not known before
+// the end: 0); returning false stops the import with nothing written.
 FileResult importFile(Database& db, const QString& path, const QString& kind,
-                      const QString& sheetName = QString());
+                      const QString& sheetName = QString(), const Progress& progress = {});
 
 } // namespace SpreadsheetImport

@@ -13,7 +13,6 @@
 #include "platform/PasswordHash.h"
 #include "platform/UserDialogs.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDebug>
@@ -37,7 +36,7 @@ void restartProgram()
     // The restored file is opened by a new run, as at any start.
     if (!QProcess::startDetached(QCoreApplication::applicationFilePath(),
                                  QCoreApplication::arguments().mid(1)))
-        ShowMess(QStringLiteral("无法重新启动程序，请手动启动。"), mkWarning);
+        ShowMess(TfrmBackup::tr("无法重新启动程序，请手动启动。"), mkWarning);
     QCoreApplication::exit(0);
 }
 
@@ -45,16 +44,6 @@ QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
 }
-
-// Shows the wait cursor for the lifetime of the object.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -66,21 +55,22 @@ void TfrmBackup::setRestartHook(RestartHook hook)
 TfrmBackup::TfrmBackup(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmBackup"));
-    setWindowTitle(QStringLiteral("系统备份及恢复"));
+    setWindowTitle(tr("系统备份及恢复"));
 
-    auto* autoGroup = new QGroupBox(QStringLiteral("自动备份"), this);
+    auto* autoGroup = new QGroupBox(tr("自动备份"), this);
     autoGroup->setObjectName(QStringLiteral("rgAutoBak"));
     auto* autoLayout = new QVBoxLayout(autoGroup);
     m_mode = new QButtonGroup(this);
-    const char* const choices[] = {"不备份", "每次系统启动备份", "每周星期一备份", "每月一号备份"};
+    const char* const choices[] = {QT_TR_NOOP("不备份"), QT_TR_NOOP("每次系统启动备份"),
+                                   QT_TR_NOOP("每周星期一备份"), QT_TR_NOOP("每月一号备份")};
     for (int i = 0; i < 4; ++i) {
-        auto* choice = new QRadioButton(QString::fromUtf8(choices[i]), autoGroup);
+        auto* choice = new QRadioButton(tr(choices[i]), autoGroup);
         choice->setObjectName(QStringLiteral("rbBak%1").arg(i));
         m_mode->addButton(choice, i);
         autoLayout->addWidget(choice);
     }
 
-    auto* pathGroup = new QGroupBox(QStringLiteral("备份路径"), this);
+    auto* pathGroup = new QGroupBox(tr("备份路径"), this);
     pathGroup->setObjectName(QStringLiteral("gbPath"));
     auto* pathLayout = new QVBoxLayout(pathGroup);
     auto* pathRow = new QHBoxLayout;
@@ -94,7 +84,7 @@ TfrmBackup::TfrmBackup(QWidget* parent) : QDialog(parent)
     pathRow->addWidget(m_path, 1);
     pathRow->addWidget(pick);
     pathLayout->addLayout(pathRow);
-    auto* note = new QLabel(QStringLiteral("注意：路径指的是数据库所在机器上的目录"), pathGroup);
+    auto* note = new QLabel(tr("注意：路径指的是数据库所在机器上的目录"), pathGroup);
     note->setObjectName(QStringLiteral("lblNote"));
     pathLayout->addWidget(note);
 
@@ -104,11 +94,13 @@ TfrmBackup::TfrmBackup(QWidget* parent) : QDialog(parent)
         const char* name;
         const char* text;
     };
-    const Button defs[] = {
-        {"btnBackup", "备份"}, {"btnRestore", "恢复"}, {"btnOK", "确定"}, {"btnClose", "关闭"}};
+    const Button defs[] = {{"btnBackup", QT_TR_NOOP("备份")},
+                           {"btnRestore", QT_TR_NOOP("恢复")},
+                           {"btnOK", QT_TR_NOOP("确定")},
+                           {"btnClose", QT_TR_NOOP("关闭")}};
     QPushButton* made[4] = {};
     for (int i = 0; i < 4; ++i) {
-        made[i] = new QPushButton(QString::fromUtf8(defs[i].text), this);
+        made[i] = new QPushButton(tr(defs[i].text), this);
         made[i]->setObjectName(QLatin1String(defs[i].name));
         made[i]->setAutoDefault(false);
         buttons->addWidget(made[i]);
@@ -151,14 +143,13 @@ bool TfrmBackup::ensureFolder(const QString& folder, bool blankBeforeCreateFaile
 {
     if (QFileInfo(folder).isDir())
         return true;
-    if (ShowMess(QStringLiteral("当前目录") + shown(folder) + QStringLiteral(" 不存在，是否创建！"),
-                 mkQuestion) != 1)
+    if (ShowMess(tr("当前目录%1 不存在，是否创建！").arg(shown(folder)), mkQuestion) != 1)
         return false;
     if (QDir().mkpath(folder) && QFileInfo(folder).isDir())
         return true;
-    ShowMess(QStringLiteral("目录") + shown(folder) +
-                 (blankBeforeCreateFailed ? QStringLiteral(" 创建失败,请检测路径是否合法!")
-                                          : QStringLiteral("创建失败,请检测路径是否合法!")),
+    ShowMess((blankBeforeCreateFailed ? tr("目录%1 创建失败,请检测路径是否合法!")
+                                      : tr("目录%1创建失败,请检测路径是否合法!"))
+                 .arg(shown(folder)),
              mkError);
     return false;
 }
@@ -167,7 +158,7 @@ void TfrmBackup::pickFolder()
 {
     const QString typed = m_path->text().trimmed();
     const QString picked =
-        UserDialogs::current().existingDirectory(QStringLiteral("选择文件路径"), chosenFolder());
+        UserDialogs::current().existingDirectory(tr("选择文件路径"), chosenFolder());
     if (!picked.isEmpty() && picked.trimmed() != typed)
         m_path->setText(QDir::toNativeSeparators(picked.trimmed()));
 }
@@ -192,11 +183,11 @@ bool TfrmBackup::saveSettings()
     }
     const int mode = m_mode->checkedId() < 0 ? 0 : m_mode->checkedId();
     if (!dm->settings().writeInteger(QStringLiteral("config"), QStringLiteral("ibak"), mode)) {
-        ShowFailure(QStringLiteral("自动备份设置无法写入设置文件！"), dm->settings().path());
+        ShowFailure(tr("自动备份设置无法写入设置文件！"), dm->settings().path());
         return false;
     }
     Session.BackupMode = mode;
-    ShowMess(QStringLiteral("当前软件设置更改成功！"), mkInfo);
+    ShowMess(tr("当前软件设置更改成功！"), mkInfo);
     accept();
     return true;
 }
@@ -213,60 +204,78 @@ bool TfrmBackup::backup()
         return false;
     const QString file = QDir(folder).filePath(Backup::dailyFileName(Clock::today()));
     const auto agreeToReplace = [&file] {
-        return ShowMess(QStringLiteral("备份文件 \"") + shown(file) +
-                            QStringLiteral("\" 已经存在，\n真的要复盖当前备份吗？"),
+        return ShowMess(tr("备份文件 \"%1\" 已经存在，\n真的要复盖当前备份吗？").arg(shown(file)),
                         mkQuestion) == 1;
     };
     QString error;
     bool written = false;
+    bool cancelled = false;
+    // The copy is written under a temporary name: stopping it leaves no
+    // backup file, and an older one it was to replace stays as it was.
+    const auto copyOver = [&] {
+        const std::unique_ptr<JobProgress> progress =
+            UserDialogs::current().startProgress(tr("数据备份"), tr("正在备份数据库……"), true);
+        written = Backup::copyDatabaseOver(dm->db(), file, &error, progress.get());
+        cancelled = !written && progress->wasCancelled();
+    };
     {
         const QFileInfo existing(file);
         if (existing.exists() || existing.isSymLink()) {
             if (!agreeToReplace())
                 return false;
-            WaitCursor wait;
-            written = Backup::copyDatabaseOver(dm->db(), file, &error);
+            copyOver();
         } else {
             Backup::Result result;
             {
-                WaitCursor wait;
-                result = Backup::copyDatabase(dm->db(), file, &error);
+                const std::unique_ptr<JobProgress> progress = UserDialogs::current().startProgress(
+                    tr("数据备份"), tr("正在备份数据库……"), true);
+                result = Backup::copyDatabase(dm->db(), file, &error, progress.get());
+                cancelled = result != Backup::Result::Written && progress->wasCancelled();
             }
-            if (result == Backup::Result::TargetExists) {
+            if (!cancelled && result == Backup::Result::TargetExists) {
                 // Another workstation wrote today's backup meanwhile.
                 if (!agreeToReplace())
                     return false;
-                WaitCursor wait;
-                written = Backup::copyDatabaseOver(dm->db(), file, &error);
+                copyOver();
             } else {
                 written = result == Backup::Result::Written;
             }
         }
     }
-    if (!written) {
-        qWarning().noquote() << "backup failed:" << error;
-        ShowFailure(QStringLiteral("数据备份失败！"), error);
+    if (cancelled) {
+        ShowMess(tr("数据备份已取消，没有写入备份文件。"), mkInfo);
         return false;
     }
-    if (ShowMess(QStringLiteral("是否需要压缩当前数据库！"), mkQuestion) == 1) {
+    if (!written) {
+        qWarning().noquote() << "backup failed:" << error;
+        ShowFailure(tr("数据备份失败！"), error);
+        return false;
+    }
+    if (ShowMess(tr("是否需要压缩当前数据库！"), mkQuestion) == 1) {
         bool compacted = false;
+        bool stopped = false;
         {
-            WaitCursor wait;
-            compacted = CompactDatabase(dm->db(), &error);
+            // An interrupted compaction is rolled back by the engine.
+            const std::unique_ptr<JobProgress> progress = UserDialogs::current().startProgress(
+                tr("压缩数据库"), tr("正在压缩数据库……"), true);
+            compacted = CompactDatabase(dm->db(), &error, progress.get());
+            stopped = !compacted && progress->wasCancelled();
         }
-        if (!compacted) {
+        if (stopped) {
+            ShowMess(tr("压缩已取消，数据库未改变。"), mkInfo);
+        } else if (!compacted) {
             qWarning().noquote() << "compaction after the backup failed:" << error;
-            ShowFailure(QStringLiteral("压缩数据库失败！"), error);
+            ShowFailure(tr("压缩数据库失败！"), error);
         }
     }
-    ShowMess(QStringLiteral("数据备份成功！"), mkInfo);
+    ShowMess(tr("数据备份成功！"), mkInfo);
     return true;
 }
 
 bool TfrmBackup::passwordAccepted()
 {
-    const std::optional<QString> typed = UserDialogs::current().askPassword(
-        QStringLiteral("密码提示"), QStringLiteral("请输入恢复密码"));
+    const std::optional<QString> typed =
+        UserDialogs::current().askPassword(tr("密码提示"), tr("请输入恢复密码"));
     if (!typed)
         return false;
     TdmData* dm = dmData();
@@ -281,7 +290,7 @@ bool TfrmBackup::passwordAccepted()
     }
     // The logged-in operator's own password, exactly as typed.
     if (!found || !CheckPass(*typed, stored)) {
-        ShowMess(QStringLiteral("对不起,恢复密码错误，你没有恢复数据的权限！"), mkError);
+        ShowMess(tr("对不起,恢复密码错误，你没有恢复数据的权限！"), mkError);
         return false;
     }
     return true;
@@ -296,10 +305,10 @@ bool TfrmBackup::restore()
     if (!passwordAccepted())
         return false;
     m_restore->setEnabled(false);
-    setWindowTitle(QStringLiteral("正在恢复数据...."));
+    setWindowTitle(tr("正在恢复数据...."));
     const bool done = runRestore();
     m_restore->setEnabled(true);
-    setWindowTitle(QStringLiteral("数据备份及恢复"));
+    setWindowTitle(tr("数据备份及恢复"));
     return done;
 }
 
@@ -308,49 +317,62 @@ bool TfrmBackup::runRestore()
     TdmData* dm = dmData();
     Database& db = dm->db();
     const QString folder = chosenFolder();
-    const QString file = UserDialogs::current().openFileName(
-        QStringLiteral("选择备份文件"), folder, QStringLiteral("备份文件 (*.back);;所有文件 (*)"));
+    const QString file = UserDialogs::current().openFileName(tr("选择备份文件"), folder,
+                                                             tr("备份文件 (*.back);;所有文件 (*)"));
     if (file.isEmpty())
         return false;
 
     BackupRestore::PreparedRestore prepared;
     bool usable = false;
+    bool cancelled = false;
     {
-        WaitCursor wait;
-        usable = prepared.prepare(file, db.filePath());
+        // Only the chosen file is read and a copy of it made: stopping
+        // changes nothing.
+        const std::unique_ptr<JobProgress> progress =
+            UserDialogs::current().startProgress(tr("数据恢复"), tr("正在检查备份文件……"), true);
+        usable = prepared.prepare(file, db.filePath(), progress.get());
+        cancelled = !usable && progress->wasCancelled();
+    }
+    if (cancelled) {
+        ShowMess(tr("数据恢复已取消，数据库未改变。"), mkInfo);
+        return false;
     }
     if (!usable) {
         qWarning().noquote() << "backup file refused:" << file << prepared.reason()
                              << prepared.details();
-        ShowFailure(QStringLiteral("不能用此文件恢复：") + prepared.reason() + QStringLiteral("。"),
-                    prepared.details());
+        ShowFailure(tr("不能用此文件恢复：%1。").arg(prepared.reason()), prepared.details());
         return false;
     }
-    if (ShowMess(QStringLiteral("此操作将使上次备份以来的所有数据丢失，是否继续？"), mkQuestion) !=
-        1)
+    if (ShowMess(tr("此操作将使上次备份以来的所有数据丢失，是否继续？"), mkQuestion) != 1)
         return false;
 
     BackupRestore::Result result;
     {
-        WaitCursor wait;
-        result = BackupRestore::restore(db, prepared, folder);
+        // Stoppable while the current database is copied aside; the
+        // replacement that follows runs to its end.
+        const std::unique_ptr<JobProgress> progress =
+            UserDialogs::current().startProgress(tr("数据恢复"), tr("正在恢复数据库……"), true);
+        result = BackupRestore::restore(db, prepared, folder, progress.get());
     }
     switch (result.outcome) {
     case BackupRestore::Outcome::Restored:
         break;
+    case BackupRestore::Outcome::Cancelled:
+        ShowMess(tr("数据恢复已取消，数据库未改变。"), mkInfo);
+        return false;
     case BackupRestore::Outcome::InUse:
         qWarning().noquote() << "restore refused, database in use:" << result.error;
-        ShowMess(QStringLiteral("数据库正在被使用！请确定已关闭其它使用该数据库程序！"), mkWarning);
-        ShowFailure(QStringLiteral("恢复失败！"), result.error);
+        ShowMess(tr("数据库正在被使用！请确定已关闭其它使用该数据库程序！"), mkWarning);
+        ShowFailure(tr("恢复失败！"), result.error);
         return false;
     case BackupRestore::Outcome::Failed:
         qWarning().noquote() << "restore failed:" << result.error;
-        ShowFailure(QStringLiteral("恢复失败！"), result.error);
+        ShowFailure(tr("恢复失败！"), result.error);
         return false;
     }
     m_restored = true;
-    ShowMess(QStringLiteral("恢复前的数据库已保存为：\n") + shown(result.safetyCopy), mkInfo);
-    if (ShowMess(QStringLiteral("数据恢复成功,重新启动当前程序吗？"), mkQuestion) == 1) {
+    ShowMess(tr("恢复前的数据库已保存为：\n%1").arg(shown(result.safetyCopy)), mkInfo);
+    if (ShowMess(tr("数据恢复成功,重新启动当前程序吗？"), mkQuestion) == 1) {
         if (g_restart)
             g_restart();
         else
@@ -363,7 +385,7 @@ bool TfrmBackup::runRestore()
     QString error;
     if (!Schema::inspect(db, &found, &error) || found.state != Schema::State::Current) {
         qWarning().noquote() << "the restored database cannot be read:" << error << found.problem;
-        ShowFailure(QStringLiteral("恢复失败,数据文件已破坏，请联系技术人员处理..."),
+        ShowFailure(tr("恢复失败,数据文件已破坏，请联系技术人员处理..."),
                     error.isEmpty() ? found.problem : error);
         return true;
     }

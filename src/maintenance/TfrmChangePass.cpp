@@ -35,23 +35,22 @@ QLineEdit* passwordField(const char* name)
 TfrmChangePass::TfrmChangePass(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmChangePass"));
-    setWindowTitle(QStringLiteral("更改密码"));
+    setWindowTitle(tr("更改密码"));
 
-    m_operator =
-        new QLabel(QStringLiteral("当前操作员：") + Session.OperName + QLatin1Char(' '), this);
+    m_operator = new QLabel(tr("当前操作员：%1").arg(Session.OperName) + QLatin1Char(' '), this);
     m_operator->setObjectName(QStringLiteral("lblOperator"));
     m_old = passwordField("edtOld");
     m_new = passwordField("edtNew");
     m_repeat = passwordField("edtRepeat");
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("旧 密 码："), m_old);
-    form->addRow(QStringLiteral("新 密 码："), m_new);
-    form->addRow(QStringLiteral("再输一遍："), m_repeat);
+    form->addRow(tr("旧 密 码："), m_old);
+    form->addRow(tr("新 密 码："), m_new);
+    form->addRow(tr("再输一遍："), m_repeat);
 
-    auto* ok = new QPushButton(QStringLiteral("确定(&O)"), this);
+    auto* ok = new QPushButton(tr("确定(&O)"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
-    auto* cancel = new QPushButton(QStringLiteral("取消(&C)"), this);
+    auto* cancel = new QPushButton(tr("取消(&C)"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     for (QPushButton* b : {ok, cancel})
         b->setAutoDefault(false);
@@ -90,17 +89,17 @@ bool TfrmChangePass::change()
         return false;
     }
     if (!found) {
-        ShowMess(QStringLiteral("当前操作员已不存在，不能更改口令！"), mkWarning);
+        ShowMess(tr("当前操作员已不存在，不能更改口令！"), mkWarning);
         return false;
     }
     // The old password exactly as typed; the new one without the blanks
     // around it, so that a stray blank in the repetition does not refuse it.
     if (!CheckPass(m_old->text(), stored)) {
-        ShowMess(QStringLiteral("旧口令输入错误，不能更改！"), mkWarning);
+        ShowMess(tr("旧口令输入错误，不能更改！"), mkWarning);
         return false;
     }
     if (m_new->text().trimmed() != m_repeat->text().trimmed()) {
-        ShowMess(QStringLiteral("新口令错误，不能更改！"), mkInfo);
+        ShowMess(tr("新口令错误，不能更改！"), mkInfo);
         m_new->clear();
         m_repeat->clear();
         return false;
@@ -110,6 +109,6 @@ bool TfrmChangePass::change()
         ShowFailure(Messages::saveFailed(), error);
         return false;
     }
-    ShowMess(QStringLiteral("更改口令成功！"), mkInfo);
+    ShowMess(tr("更改口令成功！"), mkInfo);
     return true;
 }

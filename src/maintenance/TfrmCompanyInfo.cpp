@@ -39,31 +39,31 @@ QLineEdit* addLine(QFormLayout* form, const QString& caption, const char* name, 
 TfrmCompanyInfo::TfrmCompanyInfo(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmCompanyInfo"));
-    setWindowTitle(QStringLiteral("公司信息"));
+    setWindowTitle(tr("公司信息"));
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pcInfo"));
 
     auto* main = new QWidget;
     auto* mainForm = new QFormLayout(main);
-    m_code = addLine(mainForm, QStringLiteral("公司名称："), "edtCode", "F_Code");
-    m_name = addLine(mainForm, QStringLiteral("联系地址："), "edtName", "F_Name");
-    m_manager = addLine(mainForm, QStringLiteral("负 责 人："), "edtManager", "F_Manager");
-    m_phone = addLine(mainForm, QStringLiteral("联系电话："), "edtPhone", "F_Phone");
-    m_handPhone = addLine(mainForm, QStringLiteral("手    机："), "edtHandPhone", "F_HandPhone");
-    m_homepage = addLine(mainForm, QStringLiteral("主    页："), "edtHomepage", "F_Homepage");
-    m_email = addLine(mainForm, QStringLiteral("电子邮箱："), "edtEmail", "F_Email");
-    m_pages->addTab(main, QStringLiteral(" 主要资料 "));
+    m_code = addLine(mainForm, tr("公司名称："), "edtCode", "F_Code");
+    m_name = addLine(mainForm, tr("联系地址："), "edtName", "F_Name");
+    m_manager = addLine(mainForm, tr("负 责 人："), "edtManager", "F_Manager");
+    m_phone = addLine(mainForm, tr("联系电话："), "edtPhone", "F_Phone");
+    m_handPhone = addLine(mainForm, tr("手    机："), "edtHandPhone", "F_HandPhone");
+    m_homepage = addLine(mainForm, tr("主    页："), "edtHomepage", "F_Homepage");
+    m_email = addLine(mainForm, tr("电子邮箱："), "edtEmail", "F_Email");
+    m_pages->addTab(main, tr(" 主要资料 "));
 
     auto* other = new QWidget;
     auto* otherForm = new QFormLayout(other);
-    m_enroler = addLine(otherForm, QStringLiteral("注册法人："), "edtEnroler", "F_Enroler");
+    m_enroler = addLine(otherForm, tr("注册法人："), "edtEnroler", "F_Enroler");
     m_mem = new QPlainTextEdit;
     m_mem->setObjectName(QStringLiteral("memMem"));
     m_mem->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LimitToColumn(m_mem, QStringLiteral("SysInfo"), QStringLiteral("F_Mem"));
-    otherForm->addRow(QStringLiteral("公司简介："), m_mem);
-    m_pages->addTab(other, QStringLiteral(" 其他资料 "));
+    otherForm->addRow(tr("公司简介："), m_mem);
+    m_pages->addTab(other, tr(" 其他资料 "));
     // The third page of the original window held nothing; it is left out.
 
     auto* buttons = new QHBoxLayout;
@@ -74,10 +74,12 @@ TfrmCompanyInfo::TfrmCompanyInfo(QWidget* parent) : QDialog(parent)
         const char* text;
     };
     QPushButton* made[4] = {};
-    const Button defs[] = {
-        {"btnClear", "重填"}, {"btnReload", "修改"}, {"btnSave", "保存"}, {"btnClose", "关闭"}};
+    const Button defs[] = {{"btnClear", QT_TR_NOOP("重填")},
+                           {"btnReload", QT_TR_NOOP("修改")},
+                           {"btnSave", QT_TR_NOOP("保存")},
+                           {"btnClose", QT_TR_NOOP("关闭")}};
     for (int i = 0; i < 4; ++i) {
-        made[i] = new QPushButton(QString::fromUtf8(defs[i].text), this);
+        made[i] = new QPushButton(tr(defs[i].text), this);
         made[i]->setObjectName(QLatin1String(defs[i].name));
         made[i]->setAutoDefault(false);
         buttons->addWidget(made[i]);
@@ -179,7 +181,7 @@ bool TfrmCompanyInfo::save()
         Session.SysCode = stored.code;
     else
         qWarning().noquote() << "re-reading the company name failed:" << error;
-    ShowMess(QStringLiteral("当前更改成功！"), mkInfo);
+    ShowMess(tr("当前更改成功！"), mkInfo);
     return true;
 }
 
@@ -210,16 +212,16 @@ QString TfrmAbout::mailAddress()
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmAbout"));
-    setWindowTitle(QStringLiteral("关于我们"));
+    setWindowTitle(tr("关于我们"));
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(AppInfo::applicationTitle()), this);
     title->setObjectName(QStringLiteral("lblTitle"));
     layout->addWidget(title);
-    auto* version = new QLabel(QStringLiteral("版本 ") + AppInfo::version(), this);
+    auto* version = new QLabel(tr("版本 %1").arg(AppInfo::version()), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     layout->addWidget(version);
-    layout->addWidget(new QLabel(
-        QStringLiteral("合同、收付款、执行、变更、附件、货品、发货与提醒的管理。"), this));
+    layout->addWidget(
+        new QLabel(tr("合同、收付款、执行、变更、附件、货品、发货与提醒的管理。"), this));
     auto link = [this, layout](const char* name, const QString& caption, const QUrl& url,
                                const QString& text) {
         auto* label =
@@ -232,11 +234,10 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
                 [](const QString& target) { OpenWithDesktop(QUrl(target)); });
         layout->addWidget(label);
     };
-    link("lblWeb", QStringLiteral("网址："), QUrl(webAddress()), webAddress());
-    link("lblMail", QStringLiteral("邮箱："), QUrl(QStringLiteral("mailto:") + mailAddress()),
-         mailAddress());
+    link("lblWeb", tr("网址："), QUrl(webAddress()), webAddress());
+    link("lblMail", tr("邮箱："), QUrl(QStringLiteral("mailto:") + mailAddress()), mailAddress());
     auto* box = new QDialogButtonBox(this);
-    QPushButton* ok = box->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = box->addButton(tr("确定"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(box);

@@ -17,9 +17,9 @@
 TfrmDataClean::TfrmDataClean(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmDataClean"));
-    setWindowTitle(QStringLiteral("数据清理"));
+    setWindowTitle(tr("数据清理"));
 
-    auto* heading = new QLabel(QStringLiteral("数据清理"), this);
+    auto* heading = new QLabel(tr("数据清理"), this);
     heading->setObjectName(QStringLiteral("lblHeading"));
     QFont font = heading->font();
     font.setPointSizeF(font.pointSizeF() * 1.6);
@@ -30,7 +30,7 @@ TfrmDataClean::TfrmDataClean(QWidget* parent) : QDialog(parent)
     const QList<DataCleanup::Group>& groups = DataCleanup::groups();
     const int rows = int((groups.size() + 2) / 3);
     for (int i = 0; i < groups.size(); ++i) {
-        auto* box = new QCheckBox(groups.at(i).caption, this);
+        auto* box = new QCheckBox(DataCleanup::caption(i), this);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
         m_boxes << box;
         grid->addWidget(box, i % rows, i / rows);
@@ -49,18 +49,17 @@ TfrmDataClean::TfrmDataClean(QWidget* parent) : QDialog(parent)
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton* all = makeButton("btnAll", QStringLiteral("全选"));
-    QPushButton* none = makeButton("btnNone", QStringLiteral("不选"));
-    QPushButton* ok = makeButton("btnOK", QStringLiteral("确定"));
-    QPushButton* close = makeButton("btnClose", QStringLiteral("关闭"));
+    QPushButton* all = makeButton("btnAll", tr("全选"));
+    QPushButton* none = makeButton("btnNone", tr("不选"));
+    QPushButton* ok = makeButton("btnOK", tr("确定"));
+    QPushButton* close = makeButton("btnClose", tr("关闭"));
     connect(all, &QPushButton::clicked, this, [this] { checkAll(true); });
     connect(none, &QPushButton::clicked, this, [this] { checkAll(false); });
     connect(ok, &QPushButton::clicked, this, &TfrmDataClean::clean);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* note = new QLabel(
-        QStringLiteral("    清理掉不需要的数据，及测试数据，数据被清理将不能恢复，请做好备份"),
-        this);
+        tr("    清理掉不需要的数据，及测试数据，数据被清理将不能恢复，请做好备份"), this);
     note->setObjectName(QStringLiteral("lblNote"));
     note->setWordWrap(true);
 
@@ -90,8 +89,8 @@ void TfrmDataClean::checkAll(bool checked)
 
 bool TfrmDataClean::clean()
 {
-    if (ShowMess(QStringLiteral("数据清理，将删除所有列表框所选中的所有数据表的数据，\n"
-                                "建议您在清理之前，备份当前数据，真的要清除当前数据吗？"),
+    if (ShowMess(tr("数据清理，将删除所有列表框所选中的所有数据表的数据，\n"
+                    "建议您在清理之前，备份当前数据，真的要清除当前数据吗？"),
                  mkQuestion) != 1)
         return false;
     TdmData* dm = dmData();
@@ -105,13 +104,26 @@ bool TfrmDataClean::clean()
             chosen << i;
     }
     QString error;
-    if (!DataCleanup::run(dm->db(), chosen, &error)) {
+    bool cleaned = false;
+    bool cancelled = false;
+    {
+        // Every table is emptied in one transaction: stopping rolls it back.
+        const std::unique_ptr<JobProgress> progress =
+            UserDialogs::current().startProgress(tr("数据清理"), tr("正在清理数据……"), true);
+        cleaned = DataCleanup::run(dm->db(), chosen, &error, progress.get());
+        cancelled = !cleaned && progress->wasCancelled();
+    }
+    if (cancelled) {
+        ShowMess(tr("数据清理已取消，没有删除任何数据。"), mkInfo);
+        return false;
+    }
+    if (!cleaned) {
         qWarning().noquote() << "the clean-up failed:" << error;
         ShowFailure(Messages::writeFailed(), error);
         return false;
     }
     if (!chosen.isEmpty())
         m_cleaned = true;
-    ShowMess(QStringLiteral("数据清理成功！"), mkInfo);
+    ShowMess(tr("数据清理成功！"), mkInfo);
     return true;
 }

@@ -53,7 +53,7 @@ TfrmOperEdit::TfrmOperEdit(int mode, qint64 id, QWidget* parent)
 {
     m_record.id = m_mode == 1 ? id : 0;
     setObjectName(QStringLiteral("TfrmOperEdit"));
-    setWindowTitle(QStringLiteral("操作员"));
+    setWindowTitle(tr("操作员"));
 
     m_name = new QComboBox;
     m_name->setObjectName(QStringLiteral("cbbName"));
@@ -70,10 +70,10 @@ TfrmOperEdit::TfrmOperEdit(int mode, qint64 id, QWidget* parent)
     LimitToColumn(m_mem, QStringLiteral("OperList"), QStringLiteral("F_mem"));
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("用户名称："), m_name);
-    fields->addRow(QStringLiteral("初始密码："), m_password);
-    fields->addRow(QStringLiteral("密码确认："), m_confirm);
-    fields->addRow(QStringLiteral("详细描述："), m_mem);
+    fields->addRow(tr("用户名称："), m_name);
+    fields->addRow(tr("初始密码："), m_password);
+    fields->addRow(tr("密码确认："), m_confirm);
+    fields->addRow(tr("详细描述："), m_mem);
 
     m_rightList = new QTableWidget(this);
     m_rightList->setObjectName(QStringLiteral("lstRights"));
@@ -90,9 +90,9 @@ TfrmOperEdit::TfrmOperEdit(int mode, qint64 id, QWidget* parent)
         if (item->flags() & Qt::ItemIsUserCheckable)
             item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
-    auto* rightsLabel = new QLabel(QStringLiteral("权限属性："), this);
+    auto* rightsLabel = new QLabel(tr("权限属性："), this);
 
-    m_approve = new QCheckBox(QStringLiteral("合同审批"), this);
+    m_approve = new QCheckBox(tr("合同审批"), this);
     m_approve->setObjectName(QStringLiteral("chkApprove"));
 
     auto* choice = new QGroupBox(this);
@@ -100,9 +100,8 @@ TfrmOperEdit::TfrmOperEdit(int mode, qint64 id, QWidget* parent)
     auto* choiceLayout = new QVBoxLayout(choice);
     m_xtFlag = new QButtonGroup(this);
     const char* names[] = {"rbAll", "rbOwn", "rbDept"};
-    const QString captions[] = {QStringLiteral("全部  所有  合同"),
-                                QStringLiteral("只管理自己的合同"),
-                                QStringLiteral("管理所列部门合同")};
+    const QString captions[] = {tr("全部  所有  合同"), tr("只管理自己的合同"),
+                                tr("管理所列部门合同")};
     for (int i = 0; i < 3; ++i) {
         auto* rb = new QRadioButton(captions[i], choice);
         rb->setObjectName(QLatin1String(names[i]));
@@ -122,13 +121,13 @@ TfrmOperEdit::TfrmOperEdit(int mode, qint64 id, QWidget* parent)
     connect(m_xtFlag, &QButtonGroup::idToggled, this, [this] { showDeptField(); });
     connect(m_deptButton, &QPushButton::clicked, this, &TfrmOperEdit::pickDepartments);
 
-    m_disabled = new QCheckBox(QStringLiteral("用户禁用"), this);
+    m_disabled = new QCheckBox(tr("用户禁用"), this);
     m_disabled->setObjectName(QStringLiteral("chkDisabled"));
 
-    QPushButton* all = button(this, "btnAll", QStringLiteral("全选"));
-    QPushButton* none = button(this, "btnClear", QStringLiteral("清除"));
-    QPushButton* saveButton = button(this, "btnSave", QStringLiteral("保存"));
-    QPushButton* close = button(this, "btnClose", QStringLiteral("关闭"));
+    QPushButton* all = button(this, "btnAll", tr("全选"));
+    QPushButton* none = button(this, "btnClear", tr("清除"));
+    QPushButton* saveButton = button(this, "btnSave", tr("保存"));
+    QPushButton* close = button(this, "btnClose", tr("关闭"));
     connect(all, &QPushButton::clicked, this, [this] { tickAll(true); });
     connect(none, &QPushButton::clicked, this, [this] { tickAll(false); });
     connect(saveButton, &QPushButton::clicked, this, &TfrmOperEdit::save);
@@ -273,12 +272,12 @@ bool TfrmOperEdit::save()
     FinishTyping(this);
     const QString name = m_name->currentText().trimmed();
     if (name.isEmpty()) {
-        ShowMess(QStringLiteral("操作员名称不能为空！"), mkInfo);
+        ShowMess(tr("操作员名称不能为空！"), mkInfo);
         m_name->setFocus();
         return false;
     }
     if (m_password->text() != m_confirm->text()) {
-        ShowMess(QStringLiteral("验正码不正确，请重新确认输入！"), mkInfo);
+        ShowMess(tr("验正码不正确，请重新确认输入！"), mkInfo);
         m_confirm->setFocus();
         return false;
     }
@@ -305,11 +304,11 @@ bool TfrmOperEdit::save()
     case OperatorStore::SaveResult::Saved:
         break;
     case OperatorStore::SaveResult::NameTaken:
-        ShowMess(QStringLiteral("操作员名称重复，请重新输入！"), mkInfo);
+        ShowMess(tr("操作员名称重复，请重新输入！"), mkInfo);
         m_name->setFocus();
         return false;
     case OperatorStore::SaveResult::Administrator:
-        ShowMess(QStringLiteral("此用户为系统默认用户，不能修改和编辑！"), mkError);
+        ShowMess(tr("此用户为系统默认用户，不能修改和编辑！"), mkError);
         return false;
     case OperatorStore::SaveResult::Missing:
         ShowFailure(Messages::saveFailed(),

@@ -23,12 +23,12 @@
 TfrmOperMan::TfrmOperMan(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmOperMan"));
-    setWindowTitle(QStringLiteral("操作员权限管理"));
+    setWindowTitle(tr("操作员权限管理"));
 
     m_grid = new DataGrid(this);
     m_grid->setObjectName(QStringLiteral("DBGridEh1"));
-    m_grid->setColumns({textColumn(QStringLiteral("F_Name"), QStringLiteral("操作员"), 140),
-                        textColumn(QStringLiteral("F_dept"), QStringLiteral("部门"), 300)});
+    m_grid->setColumns({textColumn(QStringLiteral("F_Name"), tr("操作员"), 140),
+                        textColumn(QStringLiteral("F_dept"), tr("部门"), 300)});
     m_grid->setFooterVisible(false);
     m_grid->model()->setRowStyler([](const RecordModel& model, int row) {
         RecordModel::RowStyle style;
@@ -49,9 +49,8 @@ TfrmOperMan::TfrmOperMan(QWidget* parent) : QDialog(parent)
     auto* choiceLayout = new QHBoxLayout(choice);
     m_xtFlag = new QButtonGroup(this);
     const char* names[] = {"rbAll", "rbOwn", "rbDept"};
-    const QString captions[] = {QStringLiteral("全部  所有  合同"),
-                                QStringLiteral("只管理自己的合同"),
-                                QStringLiteral("管理所列部门合同")};
+    const QString captions[] = {tr("全部  所有  合同"), tr("只管理自己的合同"),
+                                tr("管理所列部门合同")};
     for (int i = 0; i < 3; ++i) {
         auto* rb = new QRadioButton(captions[i], choice);
         rb->setObjectName(QLatin1String(names[i]));
@@ -64,7 +63,7 @@ TfrmOperMan::TfrmOperMan(QWidget* parent) : QDialog(parent)
     m_dept->setObjectName(QStringLiteral("edtDept"));
     m_dept->setReadOnly(true);
 
-    m_showDisabled = new QCheckBox(QStringLiteral("显示禁用操作员"), this);
+    m_showDisabled = new QCheckBox(tr("显示禁用操作员"), this);
     m_showDisabled->setObjectName(QStringLiteral("chkShowDisabled"));
     connect(m_showDisabled, &QCheckBox::toggled, this, [this] {
         const QVariant name = m_grid->currentValue(QStringLiteral("F_Name"));
@@ -77,10 +76,10 @@ TfrmOperMan::TfrmOperMan(QWidget* parent) : QDialog(parent)
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton* add = makeButton("btnAdd", QStringLiteral("新增"));
-    QPushButton* modify = makeButton("btnModify", QStringLiteral("修改"));
-    QPushButton* remove = makeButton("btnDelete", QStringLiteral("删除"));
-    QPushButton* close = makeButton("btnClose", QStringLiteral("关闭"));
+    QPushButton* add = makeButton("btnAdd", tr("新增"));
+    QPushButton* modify = makeButton("btnModify", tr("修改"));
+    QPushButton* remove = makeButton("btnDelete", tr("删除"));
+    QPushButton* close = makeButton("btnClose", tr("关闭"));
     connect(add, &QPushButton::clicked, this, &TfrmOperMan::addOperator);
     connect(modify, &QPushButton::clicked, this, &TfrmOperMan::modifyOperator);
     connect(remove, &QPushButton::clicked, this, &TfrmOperMan::deleteOperator);
@@ -94,7 +93,7 @@ TfrmOperMan::TfrmOperMan(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
-    layout->addWidget(new QLabel(QStringLiteral("其他描述："), this));
+    layout->addWidget(new QLabel(tr("其他描述："), this));
     layout->addWidget(m_mem);
     layout->addWidget(choice);
     layout->addWidget(m_dept);
@@ -160,11 +159,11 @@ void TfrmOperMan::modifyOperator()
 {
     const int row = m_grid->currentRow();
     if (m_grid->model()->rowCount() == 0 || row < 0) {
-        ShowMess(QStringLiteral("此表为空，没有记录需要修改！"), mkError);
+        ShowMess(tr("此表为空，没有记录需要修改！"), mkError);
         return;
     }
     if (OperatorStore::isAdministrator(m_grid->model()->text(row, QStringLiteral("F_Name")))) {
-        ShowMess(QStringLiteral("此用户为系统默认用户，不能修改和编辑！"), mkError);
+        ShowMess(tr("此用户为系统默认用户，不能修改和编辑！"), mkError);
         return;
     }
     const qint64 id = m_grid->model()->value(row, QStringLiteral("F_ID")).toLongLong();
@@ -181,10 +180,10 @@ void TfrmOperMan::deleteOperator()
         return;
     const QString name = m_grid->model()->text(row, QStringLiteral("F_Name"));
     if (OperatorStore::isAdministrator(name)) {
-        ShowMess(QStringLiteral("此用户为系统默认用户，不能删除！"), mkError);
+        ShowMess(tr("此用户为系统默认用户，不能删除！"), mkError);
         return;
     }
-    if (ShowMess(QStringLiteral("真的要删除当前操作员 \"%1\" 吗？").arg(name), mkQuestion) != 1)
+    if (ShowMess(tr("真的要删除当前操作员 \"%1\" 吗？").arg(name), mkQuestion) != 1)
         return;
     TdmData* dm = dmData();
     QString error;
@@ -196,7 +195,7 @@ void TfrmOperMan::deleteOperator()
         return;
     }
     if (result == OperatorStore::SaveResult::Administrator) {
-        ShowMess(QStringLiteral("此用户为系统默认用户，不能删除！"), mkError);
+        ShowMess(tr("此用户为系统默认用户，不能删除！"), mkError);
         return;
     }
     // Gone meanwhile: the list shows what is there now.

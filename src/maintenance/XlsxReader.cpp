@@ -1,5 +1,6 @@
 #include "maintenance/XlsxReader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <orcus/sax_parser.hpp>
@@ -518,7 +519,7 @@ bool XlsxReader::readSheet(int sheet, const RowHandler& row, QString* error)
 {
     if (!m_zip || sheet < 0 || size_t(sheet) >= m_sheets.size()) {
         if (error)
-            *error = QStringLiteral("没有第 %1 个工作表").arg(sheet + 1);
+            *error = QCoreApplication::translate("XlsxReader", "没有第 %1 个工作表").arg(sheet + 1);
         return false;
     }
     try {
