@@ -3,6 +3,7 @@
 #include "data/Session.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
+#include "platform/Language.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportData.h"
 #include "reports/ReportDocument.h"
@@ -12,9 +13,11 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
@@ -164,6 +167,9 @@ private slots:
     void savedTemplates();
     void catalogueDefaults_data();
     void catalogueDefaults();
+    void englishLayouts_data();
+    void englishLayouts();
+    void englishLayoutOnlyWhereNoCopy();
     void pageSetup_data();
     void pageSetup();
     void pdfPages();
@@ -764,6 +770,104 @@ void TestReports::catalogueDefaults()
         QVERIFY2(sampled, "a value of the first dataset is printed");
     }
     QVERIFY(printedPages(report) >= 1);
+}
+
+// The delivered layouts, as built into the program.
+QStringList deliveredLayouts()
+{
+    ReportTemplates::hasDefault(QStringLiteral("frHtList")); // registers the resources
+    QStringList names;
+    QDirIterator it(QStringLiteral(":/reports"), {QStringLiteral("*.html")}, QDir::Files);
+    while (it.hasNext())
+        names << QFileInfo(it.next()).completeBaseName();
+    names.sort();
+    return names;
+}
+
+QString resourceText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TestReports::englishLayouts_data()
+{
+    QTest::addColumn<QString>("name");
+    const QStringList names = deliveredLayouts();
+    QVERIFY(names.size() >= 10);
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestReports::englishLayouts()
+{
+    QFETCH(QString, name);
+    const QString chinese = resourceText(QStringLiteral(":/reports/%1.html").arg(name));
+    const QString english = resourceText(QStringLiteral(":/reports/en/%1.html").arg(name));
+    QVERIFY2(!english.isEmpty(), "every delivered layout has an English copy");
+    // The same fields, sections, sums and variables, as often, in the same
+    // order; the same paper.
+    static const QRegularExpression markup(QStringLiteral("\\{\\{[^}]*\\}\\}"));
+    auto tags = [](const QString& text) {
+        QStringList out;
+        for (auto it = markup.globalMatch(text); it.hasNext();)
+            out << it.next().captured(0);
+        return out;
+    };
+    QCOMPARE(tags(english), tags(chinese));
+    QCOMPARE(ReportPageSetup::fromTemplate(english).paper,
+             ReportPageSetup::fromTemplate(chinese).paper);
+    QCOMPARE(ReportPageSetup::fromTemplate(english).orientation,
+             ReportPageSetup::fromTemplate(chinese).orientation);
+    // No caption left in Chinese (full-width punctuation included).
+    static const QRegularExpression han(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    const QRegularExpressionMatch left = han.match(english);
+    QVERIFY2(!left.hasMatch(),
+             qPrintable(english.mid(qMax(0, int(left.capturedStart()) - 40), 80)));
+    // It parses, and every name it uses is one the report receives.
+    QString why;
+    QVERIFY2(CheckReportTemplateSyntax(name, english, &why), qPrintable(why));
+    const ReportCatalogueEntry* e = FindReportCatalogueEntry(name);
+    QVERIFY(e);
+    QStringList issues;
+    for (const ReportNameIssue& i : UnknownReportNames(english, e->sampleData(1)))
+        issues << i.text;
+    QVERIFY2(issues.isEmpty(), qPrintable(issues.join(QLatin1Char('\n'))));
+}
+
+void TestReports::englishLayoutOnlyWhereNoCopy()
+{
+    ReportData data;
+    data.addDataset(makeDataset(QStringLiteral("frxMain"), {textCol("F_code"), textCol("F_name")},
+                                {{QStringLiteral("HT-7"), QStringLiteral("供水管道合同")}}));
+    QString why;
+    ReportDocument report;
+    // Chinese: the layout as written.
+    QVERIFY2(report.build(QStringLiteral("frHtList"), data, &why), qPrintable(why));
+    QCOMPARE(report.title(), QStringLiteral("合同列表"));
+
+    QVERIFY(Language::install(Language::kEnglish));
+    const auto restore = qScopeGuard([] { Language::install(Language::kChinese); });
+    // English: the English copy; the data prints as stored.
+    QVERIFY2(report.build(QStringLiteral("frHtList"), data, &why), qPrintable(why));
+    QCOMPARE(report.title(), QStringLiteral("Contract List"));
+    QVERIFY(report.html().contains(QStringLiteral("Contract Name")));
+    QVERIFY(report.html().contains(QStringLiteral("供水管道合同")));
+    QVERIFY(!report.html().contains(QStringLiteral("合同名称")));
+    ReportTemplates::Loaded loaded;
+    QVERIFY(ReportTemplates::load(QStringLiteral("FRHTLIST"), &loaded, &why));
+    QVERIFY(!loaded.operatorCopy);
+    QVERIFY(loaded.text.contains(QStringLiteral("<title>Contract List</title>")));
+    // The operator's own layout prints as the operator wrote it.
+    writeFile(m_exe->file(QStringLiteral("Qr/frHtList.html")),
+              "<title>本公司合同</title><p>{{#frxMain}}合同：{{F_name}}{{/frxMain}}</p>");
+    QVERIFY2(report.build(QStringLiteral("frHtList"), data, &why), qPrintable(why));
+    QCOMPARE(report.title(), QStringLiteral("本公司合同"));
+    QVERIFY(report.html().contains(QStringLiteral("合同：供水管道合同")));
+    // A report without a layout of its own is still made from its entry.
+    QVERIFY(ReportTemplates::load(QStringLiteral("frCltMan"), &loaded, &why));
+    QVERIFY(!loaded.operatorCopy);
+    QVERIFY(loaded.text.contains(QStringLiteral("{{#frxDM}}")));
 }
 
 void TestReports::pageSetup_data()
