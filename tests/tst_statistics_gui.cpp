@@ -8,6 +8,7 @@
 #include "data/TdmData.h"
 #include "operators/LoginService.h"
 #include "platform/Clock.h"
+#include "platform/Language.h"
 #include "platform/ScriptedDialogs.h"
 #include "statistics/StatisticScreen.h"
 #include "support/GuiTestSupport.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +69,7 @@ private slots:
     void printFormatOnePreviewsTheRows();
 
     void screenshotsOnDemoData();
+    void screenshotInEnglish();
 
 private:
     std::unique_ptr<StatisticScreen> open(Kind kind);
@@ -563,6 +566,24 @@ void TstStatisticsGui::screenshotsOnDemoData()
         w->grid()->setCurrentRow(qMin(2, w->grid()->model()->rowCount() - 1));
         saveScreenshot(w.get(), "stat-" + w->objectName());
     }
+}
+
+// The receipts details in English (the translation as built in), on the
+// demo data.
+void TstStatisticsGui::screenshotInEnglish()
+{
+    SCREENSHOTS_ONLY();
+    QTemporaryDir demo;
+    QVERIFY(reconnectToDemoDatabase(m_dm, demo.path()));
+    Clock::reset();
+    QVERIFY(Language::install(Language::kEnglish));
+    const auto restore = qScopeGuard([] { Language::install(Language::kChinese); });
+    auto w = open(Kind::SKdetail);
+    w->resize(1100, 680);
+    w->command("tbQuery")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->grid()->setCurrentRow(qMin(2, w->grid()->model()->rowCount() - 1));
+    saveScreenshot(w.get(), QStringLiteral("statistic-en"));
 }
 
 QTEST_MAIN(TstStatisticsGui)
