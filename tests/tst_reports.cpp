@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -170,6 +171,7 @@ private slots:
     void englishLayouts_data();
     void englishLayouts();
     void englishLayoutOnlyWhereNoCopy();
+    void generatedLayoutsTranslated();
     void pageSetup_data();
     void pageSetup();
     void pdfPages();
@@ -868,6 +870,67 @@ void TestReports::englishLayoutOnlyWhereNoCopy()
     QVERIFY(ReportTemplates::load(QStringLiteral("frCltMan"), &loaded, &why));
     QVERIFY(!loaded.operatorCopy);
     QVERIFY(loaded.text.contains(QStringLiteral("{{#frxDM}}")));
+}
+
+namespace {
+
+// Marks every text of the report catalogue, the generated layouts and the
+// page furniture, so that a test sees which texts went through the
+// translation.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const QByteArray c(context);
+        if (c != "ReportTemplates" && c != "ReportCatalogue" && c != "ReportDocument")
+            return QString();
+        return QStringLiteral("EN[%1]").arg(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// A report without a layout of its own is made from its catalogue entry in
+// the interface language; the catalogue keeps its titles; the data prints as
+// stored; an operator's copy is not touched.
+void TestReports::generatedLayoutsTranslated()
+{
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+    const ReportCatalogueEntry* e = FindReportCatalogueEntry(QStringLiteral("frHtShouKuan"));
+    QVERIFY(e);
+    QCOMPARE(e->title, QStringLiteral("当前合同及往来款项"));
+    QCOMPARE(ReportTitleCaption(e->title), QStringLiteral("EN[当前合同及往来款项]"));
+
+    const QString text = ReportTemplates::defaultText(e->name);
+    for (const char* shown : {"<title>EN[当前合同及往来款项]</title>", "<th>EN[合同编号]</th>",
+                              "<h3>EN[收付款项]</h3>", "EN[甲方（签章）：]", "EN[没有记录。]"})
+        QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+    QVERIFY(!text.contains(QStringLiteral("<th>合同编号</th>")));
+
+    ReportData data = e->emptyData();
+    ReportDataset* main = data.dataset(QStringLiteral("frxMain"));
+    const int row = main->appendRow();
+    main->setValue(row, main->columnIndex(QStringLiteral("F_code")), QStringLiteral("HT-甲-1"));
+    main->setValue(row, main->columnIndex(QStringLiteral("F_name")), QStringLiteral("合同名称"));
+    ReportDocument report;
+    QString why;
+    QVERIFY2(report.build(e->name, data, &why), qPrintable(why));
+    QCOMPARE(report.title(), QStringLiteral("EN[当前合同及往来款项]"));
+    QVERIFY(report.html().contains(QStringLiteral("<td>HT-甲-1</td>")));
+    QVERIFY(report.html().contains(QStringLiteral("<td>合同名称</td>")));
+    const QString pdf = m_exe->file(QStringLiteral("marked.pdf"));
+    QCOMPARE(WriteReportPdf(report, pdf, false, &why), 1);
+    const QString page = pageText(pdf, 1);
+    QVERIFY2(page.contains(QStringLiteral("EN[第1页共1页]")), qPrintable(page));
+    QVERIFY2(page.contains(QStringLiteral("EN[打印日期")), qPrintable(page));
+
+    writeFile(m_exe->file(QStringLiteral("Qr/frHtShouKuan.html")), "<p>{{F_code}} 自己的</p>");
+    QVERIFY(report.build(e->name, data, &why));
+    QCOMPARE(report.html(), QStringLiteral("<p>HT-甲-1 自己的</p>"));
 }
 
 void TestReports::pageSetup_data()
