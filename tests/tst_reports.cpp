@@ -3,6 +3,7 @@
 #include "data/Session.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
+#include "platform/Language.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportData.h"
 #include "reports/ReportDocument.h"
@@ -12,12 +13,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -164,6 +168,10 @@ private slots:
     void savedTemplates();
     void catalogueDefaults_data();
     void catalogueDefaults();
+    void englishLayouts_data();
+    void englishLayouts();
+    void englishLayoutOnlyWhereNoCopy();
+    void generatedLayoutsTranslated();
     void pageSetup_data();
     void pageSetup();
     void pdfPages();
@@ -764,6 +772,165 @@ void TestReports::catalogueDefaults()
         QVERIFY2(sampled, "a value of the first dataset is printed");
     }
     QVERIFY(printedPages(report) >= 1);
+}
+
+// The delivered layouts, as built into the program.
+QStringList deliveredLayouts()
+{
+    ReportTemplates::hasDefault(QStringLiteral("frHtList")); // registers the resources
+    QStringList names;
+    QDirIterator it(QStringLiteral(":/reports"), {QStringLiteral("*.html")}, QDir::Files);
+    while (it.hasNext())
+        names << QFileInfo(it.next()).completeBaseName();
+    names.sort();
+    return names;
+}
+
+QString resourceText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TestReports::englishLayouts_data()
+{
+    QTest::addColumn<QString>("name");
+    const QStringList names = deliveredLayouts();
+    QVERIFY(names.size() >= 10);
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestReports::englishLayouts()
+{
+    QFETCH(QString, name);
+    const QString chinese = resourceText(QStringLiteral(":/reports/%1.html").arg(name));
+    const QString english = resourceText(QStringLiteral(":/reports/en/%1.html").arg(name));
+    QVERIFY2(!english.isEmpty(), "every delivered layout has an English copy");
+    // The same fields, sections, sums and variables, as often, in the same
+    // order; the same paper.
+    static const QRegularExpression markup(QStringLiteral("\\{\\{[^}]*\\}\\}"));
+    auto tags = [](const QString& text) {
+        QStringList out;
+        for (auto it = markup.globalMatch(text); it.hasNext();)
+            out << it.next().captured(0);
+        return out;
+    };
+    QCOMPARE(tags(english), tags(chinese));
+    QCOMPARE(ReportPageSetup::fromTemplate(english).paper,
+             ReportPageSetup::fromTemplate(chinese).paper);
+    QCOMPARE(ReportPageSetup::fromTemplate(english).orientation,
+             ReportPageSetup::fromTemplate(chinese).orientation);
+    // No caption left in Chinese (full-width punctuation included).
+    static const QRegularExpression han(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    const QRegularExpressionMatch left = han.match(english);
+    QVERIFY2(!left.hasMatch(),
+             qPrintable(english.mid(qMax(0, int(left.capturedStart()) - 40), 80)));
+    // It parses, and every name it uses is one the report receives.
+    QString why;
+    QVERIFY2(CheckReportTemplateSyntax(name, english, &why), qPrintable(why));
+    const ReportCatalogueEntry* e = FindReportCatalogueEntry(name);
+    QVERIFY(e);
+    QStringList issues;
+    for (const ReportNameIssue& i : UnknownReportNames(english, e->sampleData(1)))
+        issues << i.text;
+    QVERIFY2(issues.isEmpty(), qPrintable(issues.join(QLatin1Char('\n'))));
+}
+
+void TestReports::englishLayoutOnlyWhereNoCopy()
+{
+    ReportData data;
+    data.addDataset(makeDataset(QStringLiteral("frxMain"), {textCol("F_code"), textCol("F_name")},
+                                {{QStringLiteral("HT-7"), QStringLiteral("供水管道合同")}}));
+    QString why;
+    ReportDocument report;
+    // Chinese: the layout as written.
+    QVERIFY2(report.build(QStringLiteral("frHtList"), data, &why), qPrintable(why));
+    QCOMPARE(report.title(), QStringLiteral("合同列表"));
+
+    QVERIFY(Language::install(Language::kEnglish));
+    const auto restore = qScopeGuard([] { Language::install(Language::kChinese); });
+    // English: the English copy; the data prints as stored.
+    QVERIFY2(report.build(QStringLiteral("frHtList"), data, &why), qPrintable(why));
+    QCOMPARE(report.title(), QStringLiteral("Contract List"));
+    QVERIFY(report.html().contains(QStringLiteral("Contract Name")));
+    QVERIFY(report.html().contains(QStringLiteral("供水管道合同")));
+    QVERIFY(!report.html().contains(QStringLiteral("合同名称")));
+    ReportTemplates::Loaded loaded;
+    QVERIFY(ReportTemplates::load(QStringLiteral("FRHTLIST"), &loaded, &why));
+    QVERIFY(!loaded.operatorCopy);
+    QVERIFY(loaded.text.contains(QStringLiteral("<title>Contract List</title>")));
+    // The operator's own layout prints as the operator wrote it.
+    writeFile(m_exe->file(QStringLiteral("Qr/frHtList.html")),
+              "<title>本公司合同</title><p>{{#frxMain}}合同：{{F_name}}{{/frxMain}}</p>");
+    QVERIFY2(report.build(QStringLiteral("frHtList"), data, &why), qPrintable(why));
+    QCOMPARE(report.title(), QStringLiteral("本公司合同"));
+    QVERIFY(report.html().contains(QStringLiteral("合同：供水管道合同")));
+    // A report without a layout of its own is still made from its entry.
+    QVERIFY(ReportTemplates::load(QStringLiteral("frCltMan"), &loaded, &why));
+    QVERIFY(!loaded.operatorCopy);
+    QVERIFY(loaded.text.contains(QStringLiteral("{{#frxDM}}")));
+}
+
+namespace {
+
+// Marks every text of the report catalogue, the generated layouts and the
+// page furniture, so that a test sees which texts went through the
+// translation.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const QByteArray c(context);
+        if (c != "ReportTemplates" && c != "ReportCatalogue" && c != "ReportDocument")
+            return QString();
+        return QStringLiteral("EN[%1]").arg(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// A report without a layout of its own is made from its catalogue entry in
+// the interface language; the catalogue keeps its titles; the data prints as
+// stored; an operator's copy is not touched.
+void TestReports::generatedLayoutsTranslated()
+{
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+    const ReportCatalogueEntry* e = FindReportCatalogueEntry(QStringLiteral("frHtShouKuan"));
+    QVERIFY(e);
+    QCOMPARE(e->title, QStringLiteral("当前合同及往来款项"));
+    QCOMPARE(ReportTitleCaption(e->title), QStringLiteral("EN[当前合同及往来款项]"));
+
+    const QString text = ReportTemplates::defaultText(e->name);
+    for (const char* shown : {"<title>EN[当前合同及往来款项]</title>", "<th>EN[合同编号]</th>",
+                              "<h3>EN[收付款项]</h3>", "EN[甲方（签章）：]", "EN[没有记录。]"})
+        QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+    QVERIFY(!text.contains(QStringLiteral("<th>合同编号</th>")));
+
+    ReportData data = e->emptyData();
+    ReportDataset* main = data.dataset(QStringLiteral("frxMain"));
+    const int row = main->appendRow();
+    main->setValue(row, main->columnIndex(QStringLiteral("F_code")), QStringLiteral("HT-甲-1"));
+    main->setValue(row, main->columnIndex(QStringLiteral("F_name")), QStringLiteral("合同名称"));
+    ReportDocument report;
+    QString why;
+    QVERIFY2(report.build(e->name, data, &why), qPrintable(why));
+    QCOMPARE(report.title(), QStringLiteral("EN[当前合同及往来款项]"));
+    QVERIFY(report.html().contains(QStringLiteral("<td>HT-甲-1</td>")));
+    QVERIFY(report.html().contains(QStringLiteral("<td>合同名称</td>")));
+    const QString pdf = m_exe->file(QStringLiteral("marked.pdf"));
+    QCOMPARE(WriteReportPdf(report, pdf, false, &why), 1);
+    const QString page = pageText(pdf, 1);
+    QVERIFY2(page.contains(QStringLiteral("EN[第1页共1页]")), qPrintable(page));
+    QVERIFY2(page.contains(QStringLiteral("EN[打印日期")), qPrintable(page));
+
+    writeFile(m_exe->file(QStringLiteral("Qr/frHtShouKuan.html")), "<p>{{F_code}} 自己的</p>");
+    QVERIFY(report.build(e->name, data, &why));
+    QCOMPARE(report.html(), QStringLiteral("<p>HT-甲-1 自己的</p>"));
 }
 
 void TestReports::pageSetup_data()

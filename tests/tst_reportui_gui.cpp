@@ -1,6 +1,7 @@
 #include "browser/ContractReports.h"
 #include "common/GridPrint.h"
 #include "data/Session.h"
+#include "platform/Language.h"
 #include "platform/ScriptedDialogs.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportDocument.h"
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -116,6 +118,9 @@ private slots:
     void previewDialogShowsThePages();
     void savePdf_data();
     void savePdf();
+    void savePdfShowsProgress();
+    void stoppedPdfLeavesNoFile_data();
+    void stoppedPdfLeavesNoFile();
 
     void paletteInserts_data();
     void paletteInserts();
@@ -141,6 +146,7 @@ private slots:
     void designerSaveIsWhatTheNextPreviewShows();
 
     void screenshots();
+    void screenshotInEnglish();
 
 private:
     void writeTemplate(const QString& name, const QByteArray& text);
@@ -400,6 +406,79 @@ void TstReportUiGui::savePdf()
     // No temporary file is left beside it.
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              (written || existing) ? QStringList{QStringLiteral("out.pdf")} : QStringList{});
+}
+
+void TstReportUiGui::savePdfShowsProgress()
+{
+    ReportDocument report;
+    QString why;
+    QVERIFY2(report.build(QStringLiteral("frStatFx"), QString::fromUtf8(kStatTemplate),
+                          statData(120), &why),
+             qPrintable(why));
+    const QString path = m_exe->file(QStringLiteral("many.pdf"));
+    m_ui->queueFile(path);
+    const int pages = SaveReportPdf(report);
+    QVERIFY(pages > 1);
+    QCOMPARE(m_ui->progresses().size(), 1);
+    const ScriptedDialogs::Progress& p = m_ui->progresses().first();
+    QCOMPARE(p.title, QStringLiteral("保存为PDF"));
+    QVERIFY(p.cancellable);
+    QVERIFY(!p.cancelled);
+    QVERIFY(p.finished);
+    // The layout first (busy), then every page.
+    QCOMPARE(p.reports, pages + 2);
+    QCOMPARE(p.lastDone, qint64(pages));
+    QCOMPARE(p.lastTotal, qint64(pages));
+    QCOMPARE(pdfPages(path), pages);
+    QCOMPARE(m_ui->lastText(),
+             QStringLiteral("已输出 %1 页：%2").arg(pages).arg(QDir::toNativeSeparators(path)));
+
+    // The preview's pages show their progress too, without a stop button
+    // (a printer would keep what was painted).
+    ShowReportPreview(report);
+    QCOMPARE(m_pages.size(), 1);
+    QCOMPARE(m_pages.last(), pages);
+    QCOMPARE(m_ui->progresses().size(), 2);
+    QVERIFY(!m_ui->progresses().last().cancellable);
+    QVERIFY(m_ui->progresses().last().finished);
+}
+
+void TstReportUiGui::stoppedPdfLeavesNoFile_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("stopAt");
+    QTest::newRow("new file, stopped while laying out") << false << 1;
+    QTest::newRow("new file, stopped on a later page") << false << 4;
+    QTest::newRow("existing file, stopped on a later page") << true << 4;
+}
+
+void TstReportUiGui::stoppedPdfLeavesNoFile()
+{
+    QFETCH(bool, existing);
+    QFETCH(int, stopAt);
+    ReportDocument report;
+    QString why;
+    QVERIFY2(report.build(QStringLiteral("frStatFx"), QString::fromUtf8(kStatTemplate),
+                          statData(120), &why),
+             qPrintable(why));
+    const QString folder = m_exe->file(QStringLiteral("pdf"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("out.pdf"));
+    if (existing)
+        writeFile(path, "old");
+    const FileSnapshot before = snapshotOf(path);
+
+    m_ui->queueFile(path);
+    m_ui->queueCancelAfter(stopAt);
+    QCOMPARE(SaveReportPdf(report), 0);
+    QCOMPARE(m_ui->progresses().size(), 1);
+    QVERIFY(m_ui->progresses().first().cancelled);
+    QCOMPARE(m_ui->progresses().first().reports, stopAt);
+    // No message, no new file, the old one untouched, nothing left beside it.
+    QVERIFY2(m_ui->messages().isEmpty(), qPrintable(m_ui->texts().join(QLatin1Char('\n'))));
+    QCOMPARE(snapshotOf(path), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             existing ? QStringList{QStringLiteral("out.pdf")} : QStringList{});
 }
 
 void TstReportUiGui::paletteInserts_data()
@@ -909,6 +988,29 @@ void TstReportUiGui::screenshots()
     man.show();
     QVERIFY(QTest::qWaitForWindowExposed(&man));
     saveScreenshot(&man, QStringLiteral("report_manager"));
+}
+
+// The contract list report's preview in English: the English layout on the
+// data as stored.
+void TstReportUiGui::screenshotInEnglish()
+{
+    SCREENSHOTS_ONLY();
+    setPrintPreviewRunner({});
+    QVERIFY(Language::install(Language::kEnglish));
+    const auto restore = qScopeGuard([] { Language::install(Language::kChinese); });
+    const ReportCatalogueEntry* list = FindReportCatalogueEntry(QStringLiteral("frHtList"));
+    ReportData data = list->sampleData(12);
+    data.setVariable(QStringLiteral("sCurKHname"), QStringLiteral("璞朔科技有限公司"));
+    ReportDocument report;
+    QString why;
+    QVERIFY2(report.build(QStringLiteral("frHtList"), data, &why), qPrintable(why));
+    QPrinter printer(QPrinter::HighResolution);
+    report.applyPageLayout(&printer);
+    TfrmReportPreview preview(report, &printer);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QApplication::processEvents();
+    saveScreenshot(&preview, QStringLiteral("report-en"));
 }
 
 QTEST_MAIN(TstReportUiGui)

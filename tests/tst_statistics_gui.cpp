@@ -8,6 +8,7 @@
 #include "data/TdmData.h"
 #include "operators/LoginService.h"
 #include "platform/Clock.h"
+#include "platform/Language.h"
 #include "platform/ScriptedDialogs.h"
 #include "statistics/StatisticScreen.h"
 #include "support/GuiTestSupport.h"
@@ -19,10 +20,12 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <memory>
 
@@ -31,6 +34,21 @@ using Kind = StatisticStore::Kind;
 namespace {
 
 const QDate kToday(2024, 5, 20);
+
+// Marks every text of the statistic definitions and screens, so that a test
+// sees which texts went through the translation.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        const QByteArray c(context);
+        if (c != "StatisticStore" && c != "StatisticScreen")
+            return QString();
+        return QStringLiteral("EN[%1]").arg(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 QStringList outputCommands()
 {
@@ -65,8 +83,10 @@ private slots:
     void printFormatTwoPrintsThePeriod();
     void printFormatOnePreviewsTheRows_data();
     void printFormatOnePreviewsTheRows();
+    void captionsTranslatedWhereShown();
 
     void screenshotsOnDemoData();
+    void screenshotInEnglish();
 
 private:
     std::unique_ptr<StatisticScreen> open(Kind kind);
@@ -563,6 +583,60 @@ void TstStatisticsGui::screenshotsOnDemoData()
         w->grid()->setCurrentRow(qMin(2, w->grid()->model()->rowCount() - 1));
         saveScreenshot(w.get(), "stat-" + w->objectName());
     }
+}
+
+// The definitions keep the program's own (Chinese) captions; the screen
+// shows them translated: title, labels, groups, print formats, export title.
+// The criteria still work by their keys.
+void TstStatisticsGui::captionsTranslatedWhereShown()
+{
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+    auto w = open(Kind::ZXdetail);
+    QCOMPARE(w->definition().caption, QString("合同执行情况统计列表"));
+    QCOMPARE(w->windowTitle(), QString("EN[合同执行情况统计列表]"));
+    QStringList labels;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        labels << l->text();
+    for (const char* shown : {"EN[合同执行情况：]", "EN[日    期：]", "EN[自]", "EN[至]"})
+        QVERIFY2(labels.contains(QString::fromUtf8(shown)), shown);
+    QVERIFY2(!labels.contains(QString("合同执行情况：")), "no label stays untranslated");
+    QCOMPARE(w->findChild<QGroupBox*>("rgDirection")->title(), QString("EN[收付类型]"));
+    QCOMPARE(w->findChild<QRadioButton*>("rbDirection2")->text(), QString("EN[付款]"));
+    QStringList formats;
+    for (QAction* a : w->findChildren<QAction*>())
+        formats << a->text();
+    QVERIFY(formats.contains(QString("EN[打印格式二]")));
+    // The groups and the fields still choose by key and index.
+    w->chooseGroup("rgDirection", 2);
+    w->setFieldText("edtZXmem", "施");
+    w->command("tbQuery")->trigger();
+    QVERIFY(m_ui->messages().isEmpty());
+    QCOMPARE(w->grid()->model()->rowCount(), 1);
+    QCOMPARE(w->grid()->model()->text(0, "F_code"), QString("HT-2"));
+    // The changes screen's period, printed as memoDate.
+    auto changes = open(Kind::BGdetail);
+    QCOMPARE(changes->periodText(),
+             QString("EN[日    期：自 EN[2024年01月01日] 至 EN[2024年12月31日]]"));
+}
+
+// The receipts details in English (the translation as built in), on the
+// demo data.
+void TstStatisticsGui::screenshotInEnglish()
+{
+    SCREENSHOTS_ONLY();
+    QTemporaryDir demo;
+    QVERIFY(reconnectToDemoDatabase(m_dm, demo.path()));
+    Clock::reset();
+    QVERIFY(Language::install(Language::kEnglish));
+    const auto restore = qScopeGuard([] { Language::install(Language::kChinese); });
+    auto w = open(Kind::SKdetail);
+    w->resize(1100, 680);
+    w->command("tbQuery")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->grid()->setCurrentRow(qMin(2, w->grid()->model()->rowCount() - 1));
+    saveScreenshot(w.get(), QStringLiteral("statistic-en"));
 }
 
 QTEST_MAIN(TstStatisticsGui)

@@ -45,11 +45,11 @@ ClientListScreen::ClientListScreen(const Options& options, const QString& treeFl
                                    const QString& rootCaption, QWidget* parent)
     : EditingListScreen(options, parent), m_treeFlag(treeFlag), m_rootCaption(rootCaption)
 {
-    QAction* add = addLeadingAction(QStringLiteral("tbAdd"), QStringLiteral("新增"),
+    QAction* add = addLeadingAction(QStringLiteral("tbAdd"), ClientListScreen::tr("新增"),
                                     QKeySequence(Qt::CTRL | Qt::Key_A));
-    QAction* modify = addLeadingAction(QStringLiteral("tbModify"), QStringLiteral("修改"),
+    QAction* modify = addLeadingAction(QStringLiteral("tbModify"), ClientListScreen::tr("修改"),
                                        QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction* remove = addLeadingAction(QStringLiteral("tbDelete"), QStringLiteral("删除"),
+    QAction* remove = addLeadingAction(QStringLiteral("tbDelete"), ClientListScreen::tr("删除"),
                                        QKeySequence(Qt::Key_Delete));
     connect(add, &QAction::triggered, this, &ClientListScreen::addRecord);
     connect(modify, &QAction::triggered, this, &ClientListScreen::modifyRecord);
@@ -62,11 +62,11 @@ ClientListScreen::ClientListScreen(const Options& options, const QString& treeFl
     row->setContentsMargins(4, 2, 4, 2);
     auto* treeButton = new QToolButton(criteria());
     treeButton->setObjectName(QStringLiteral("btnTree"));
-    treeButton->setText(QStringLiteral("类型"));
+    treeButton->setText(ClientListScreen::tr("类型"));
     treeButton->setCheckable(true);
     treeButton->setChecked(true);
     row->addWidget(treeButton);
-    auto* choiceLabel = new QLabel(QStringLiteral("查询类型："), criteria());
+    auto* choiceLabel = new QLabel(ClientListScreen::tr("查询类型："), criteria());
     row->addWidget(choiceLabel);
     m_choice = new QComboBox(criteria());
     m_choice->setObjectName(QStringLiteral("cbbSearchType"));
@@ -74,18 +74,18 @@ ClientListScreen::ClientListScreen(const Options& options, const QString& treeFl
     m_choice->setCurrentIndex(-1);
     choiceLabel->setBuddy(m_choice);
     row->addWidget(m_choice);
-    auto* textLabel = new QLabel(QStringLiteral("查询内容："), criteria());
+    auto* textLabel = new QLabel(ClientListScreen::tr("查询内容："), criteria());
     row->addWidget(textLabel);
     m_text = new QLineEdit(criteria());
     m_text->setObjectName(QStringLiteral("edtSearch"));
     textLabel->setBuddy(m_text);
     row->addWidget(m_text, 1);
-    m_stopped = new QCheckBox(QStringLiteral("包含已停用"), criteria());
+    m_stopped = new QCheckBox(ClientListScreen::tr("包含已停用"), criteria());
     m_stopped->setObjectName(QStringLiteral("chkStopped"));
     row->addWidget(m_stopped);
     auto* queryButton = new QToolButton(criteria());
     queryButton->setObjectName(QStringLiteral("btnQuery"));
-    queryButton->setText(QStringLiteral("查询"));
+    queryButton->setText(ClientListScreen::tr("查询"));
     row->addWidget(queryButton);
 
     // Tree beside the list.

@@ -1,10 +1,17 @@
 #include "reference/ClientStore.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace ClientStore {
 
 namespace {
+
+// What the store says, in the interface language.
+struct ClientStoreText
+{
+    Q_DECLARE_TR_FUNCTIONS(ClientStore)
+};
 
 void setError(QString* error, const QString& text)
 {
@@ -52,8 +59,8 @@ SqlParams valueParams(const Client& c)
 
 QStringList searchChoices()
 {
-    return {QStringLiteral("单位编号"), QStringLiteral("单位名称"), QStringLiteral("联 系 人"),
-            QStringLiteral("单位地址")};
+    return {ClientStoreText::tr("单位编号"), ClientStoreText::tr("单位名称"),
+            ClientStoreText::tr("联 系 人"), ClientStoreText::tr("单位地址")};
 }
 
 SqlBuilder listQuery(const SqlDialect& dialect, const ReferenceListCriteria& criteria)
@@ -162,7 +169,7 @@ bool insert(Database& db, Client* c, QString* error)
         return false;
     c->id = q.lastInsertId().toLongLong();
     if (c->id <= 0) {
-        setError(error, QStringLiteral("新增的往来单位没有得到编号"));
+        setError(error, ClientStoreText::tr("新增的往来单位没有得到编号"));
         return false;
     }
     return true;

@@ -4,11 +4,18 @@
 #include "data/StoredDate.h"
 #include "data/TransactionGuard.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace ProjectStore {
 
 namespace {
+
+// What the store says, in the interface language.
+struct ProjectStoreText
+{
+    Q_DECLARE_TR_FUNCTIONS(ProjectStore)
+};
 
 const QString kFiles = QStringLiteral("t_GCdetail");
 
@@ -164,7 +171,7 @@ bool save(Database& db, Project* p, RecordModel* files, QString* error)
         return false;
     const qint64 id = q.lastInsertId().toLongLong();
     if (id <= 0) {
-        setError(error, QStringLiteral("新增的工程项目没有得到编号"));
+        setError(error, ProjectStoreText::tr("新增的工程项目没有得到编号"));
         return false;
     }
     p->id = id;

@@ -14,10 +14,10 @@ TypeTreePicker::Kind counterpartKind()
 {
     TypeTreePicker::Kind k;
     k.className = QStringLiteral("TDlgCltXz");
-    k.caption = QStringLiteral("往来单位选择");
-    k.addCaption = QStringLiteral("新增单位");
+    k.caption = TDlgCltXz::tr("往来单位选择");
+    k.addCaption = TDlgCltXz::tr("新增单位");
     k.treeFlag = QStringLiteral("clttype");
-    k.treeCaption = QStringLiteral("客户类型");
+    k.treeCaption = TDlgCltXz::tr("客户类型");
     k.resultField = QStringLiteral("F_Name");
     k.width = 860;
     return k;
@@ -27,22 +27,22 @@ TypeTreePicker::Kind counterpartKind()
 
 TDlgCltXz::TDlgCltXz(QWidget* parent) : TypeTreePicker(counterpartKind(), parent)
 {
-    m_code = addSearchField("edtCode", QStringLiteral("单位编码："));
-    m_name = addSearchField("edtName", QStringLiteral("单位名称："));
-    m_address = addSearchField("edtAddress", QStringLiteral("地    址："));
+    m_code = addSearchField("edtCode", TDlgCltXz::tr("单位编码："));
+    m_name = addSearchField("edtName", TDlgCltXz::tr("单位名称："));
+    m_address = addSearchField("edtAddress", TDlgCltXz::tr("地    址："));
 
-    GridColumn code = textColumn(QStringLiteral("F_Code"), QStringLiteral("编号"), 90);
+    GridColumn code = textColumn(QStringLiteral("F_Code"), TDlgCltXz::tr("编号"), 90);
     code.footerType = GridColumn::FooterText;
-    code.footerValue = QStringLiteral("合  计");
-    grid()->setColumns({code, textColumn(QStringLiteral("F_Name"), QStringLiteral("名称"), 200),
-                        textColumn(QStringLiteral("F_Address"), QStringLiteral("地址"), 200),
-                        textColumn(QStringLiteral("F_LinkMan"), QStringLiteral("联系人"), 70),
-                        textColumn(QStringLiteral("F_HandPhone"), QStringLiteral("手机"), 100),
-                        textColumn(QStringLiteral("F_Fax"), QStringLiteral("传真"), 100),
-                        textColumn(QStringLiteral("F_Phone"), QStringLiteral("电话"), 100),
-                        textColumn(QStringLiteral("F_type"), QStringLiteral("类型"), 120),
-                        textColumn(QStringLiteral("F_EmpName"), QStringLiteral("业务员"), 70),
-                        textColumn(QStringLiteral("F_Mem"), QStringLiteral("备注"), 160)});
+    code.footerValue = TDlgCltXz::tr("合  计");
+    grid()->setColumns({code, textColumn(QStringLiteral("F_Name"), TDlgCltXz::tr("名称"), 200),
+                        textColumn(QStringLiteral("F_Address"), TDlgCltXz::tr("地址"), 200),
+                        textColumn(QStringLiteral("F_LinkMan"), TDlgCltXz::tr("联系人"), 70),
+                        textColumn(QStringLiteral("F_HandPhone"), TDlgCltXz::tr("手机"), 100),
+                        textColumn(QStringLiteral("F_Fax"), TDlgCltXz::tr("传真"), 100),
+                        textColumn(QStringLiteral("F_Phone"), TDlgCltXz::tr("电话"), 100),
+                        textColumn(QStringLiteral("F_type"), TDlgCltXz::tr("类型"), 120),
+                        textColumn(QStringLiteral("F_EmpName"), TDlgCltXz::tr("业务员"), 70),
+                        textColumn(QStringLiteral("F_Mem"), TDlgCltXz::tr("备注"), 160)});
     grid()->setFooterVisible(true);
     finish();
 }

@@ -18,10 +18,10 @@ TypeTreePicker::Kind projectKind()
 {
     TypeTreePicker::Kind k;
     k.className = QStringLiteral("TDlgGCitemXZ");
-    k.caption = QStringLiteral("工程项目选择");
-    k.addCaption = QStringLiteral("新增项目");
+    k.caption = TDlgGCitemXZ::tr("工程项目选择");
+    k.addCaption = TDlgGCitemXZ::tr("新增项目");
     k.treeFlag = QStringLiteral("gctype");
-    k.treeCaption = QStringLiteral("项目类型");
+    k.treeCaption = TDlgGCitemXZ::tr("项目类型");
     k.resultField = QStringLiteral("F_code");
     k.width = 900;
     return k;
@@ -31,13 +31,13 @@ TypeTreePicker::Kind projectKind()
 
 TDlgGCitemXZ::TDlgGCitemXZ(QWidget* parent) : TypeTreePicker(projectKind(), parent)
 {
-    m_name = addSearchField("edtName", QStringLiteral("项目名称："));
-    m_gcName = addSearchField("edtGCname", QStringLiteral("工程名称："));
+    m_name = addSearchField("edtName", TDlgGCitemXZ::tr("项目名称："));
+    m_gcName = addSearchField("edtGCname", TDlgGCitemXZ::tr("工程名称："));
     // Applied by "查询" only.
     m_gcType = new QComboBox(this);
     m_gcType->setObjectName(QStringLiteral("cbbGCtype"));
     m_gcType->setEditable(true);
-    auto* label = new QLabel(QStringLiteral("工程性质："), this);
+    auto* label = new QLabel(TDlgGCitemXZ::tr("工程性质："), this);
     label->setBuddy(m_gcType);
     searchRow()->addWidget(label);
     searchRow()->addWidget(m_gcType, 1);

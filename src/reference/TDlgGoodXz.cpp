@@ -29,7 +29,7 @@ const QString kLayout = QStringLiteral("dlggoodxz");
 TDlgGoodXz::TDlgGoodXz(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TDlgGoodXz"));
-    setWindowTitle(QStringLiteral("货品选择"));
+    setWindowTitle(TDlgGoodXz::tr("货品选择"));
 
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("cbbType"));
@@ -40,14 +40,14 @@ TDlgGoodXz::TDlgGoodXz(QWidget* parent) : QDialog(parent)
     m_type->setCurrentText(QString());
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("edtSearch"));
-    auto* queryButton = new QPushButton(QStringLiteral("查询"), this);
+    auto* queryButton = new QPushButton(TDlgGoodXz::tr("查询"), this);
     queryButton->setObjectName(QStringLiteral("btnQuery"));
-    auto* newGoods = new QPushButton(QStringLiteral("新增商品"), this);
+    auto* newGoods = new QPushButton(TDlgGoodXz::tr("新增商品"), this);
     newGoods->setObjectName(QStringLiteral("btnNewGoods"));
     auto* criteria = new QHBoxLayout;
-    criteria->addWidget(new QLabel(QStringLiteral("按类别过滤："), this));
+    criteria->addWidget(new QLabel(TDlgGoodXz::tr("按类别过滤："), this));
     criteria->addWidget(m_type);
-    criteria->addWidget(new QLabel(QStringLiteral("请输入商品的编号、名称或产地："), this));
+    criteria->addWidget(new QLabel(TDlgGoodXz::tr("请输入商品的编号、名称或产地："), this));
     criteria->addWidget(m_search, 1);
     criteria->addWidget(queryButton);
     criteria->addWidget(newGoods);
@@ -58,19 +58,19 @@ TDlgGoodXz::TDlgGoodXz(QWidget* parent) : QDialog(parent)
     LoadGridLayout(m_grid, kLayout);
     ApplyColumnFormats(m_grid, kLayout);
     m_grid->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* chooseColumns = new QAction(QStringLiteral("显示字段列表"), m_grid->view());
+    auto* chooseColumns = new QAction(TDlgGoodXz::tr("显示字段列表"), m_grid->view());
     chooseColumns->setObjectName(QStringLiteral("mnuFieldList"));
     connect(chooseColumns, &QAction::triggered, this, [this] { ChooseGridColumns(m_grid); });
-    auto* saveLayout = new QAction(QStringLiteral("保存当前设置"), m_grid->view());
+    auto* saveLayout = new QAction(TDlgGoodXz::tr("保存当前设置"), m_grid->view());
     saveLayout->setObjectName(QStringLiteral("mnuSaveLayout"));
     connect(saveLayout, &QAction::triggered, this,
             [this] { AskAndSaveGridLayout(m_grid, kLayout); });
     m_grid->view()->addAction(chooseColumns);
     m_grid->view()->addAction(saveLayout);
 
-    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok = new QPushButton(TDlgGoodXz::tr("确定"), this);
     m_ok->setObjectName(QStringLiteral("btnOK"));
-    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    auto* close = new QPushButton(TDlgGoodXz::tr("关闭"), this);
     close->setObjectName(QStringLiteral("btnClose"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -23,7 +23,7 @@ const QString kTable = QStringLiteral("Client");
 } // namespace
 
 TfrmCltEdit::TfrmCltEdit(const CallerList& list, bool fromPicker, QWidget* parent)
-    : SubRecordEdit(QStringLiteral("TfrmCltEdit"), QStringLiteral("往来单位档案"), list, true,
+    : SubRecordEdit(QStringLiteral("TfrmCltEdit"), TfrmCltEdit::tr("往来单位档案"), list, true,
                     parent)
 {
     auto line = [this](const char* name, const char* column) {
@@ -38,12 +38,12 @@ TfrmCltEdit::TfrmCltEdit(const CallerList& list, bool fromPicker, QWidget* paren
     auto* codeRow = new QHBoxLayout(codeBox);
     codeRow->setContentsMargins(0, 0, 0, 0);
     m_code = line("edtCode", "F_Code");
-    m_auto = new QCheckBox(QStringLiteral("自动"), codeBox);
+    m_auto = new QCheckBox(TfrmCltEdit::tr("自动"), codeBox);
     m_auto->setObjectName(QStringLiteral("chkAuto"));
     codeRow->addWidget(m_code, 1);
     codeRow->addWidget(m_auto);
-    addFieldWidget(QStringLiteral("单位编号："), codeBox, row, 0);
-    m_name = addField(QStringLiteral("单位名称："), line("edtName", "F_Name"), row++, 1);
+    addFieldWidget(TfrmCltEdit::tr("单位编号："), codeBox, row, 0);
+    m_name = addField(TfrmCltEdit::tr("单位名称："), line("edtName", "F_Name"), row++, 1);
 
     auto* typeBox = new QWidget(this);
     auto* typeRow = new QHBoxLayout(typeBox);
@@ -55,28 +55,28 @@ TfrmCltEdit::TfrmCltEdit(const CallerList& list, bool fromPicker, QWidget* paren
     m_typeButton->setFocusPolicy(Qt::NoFocus);
     typeRow->addWidget(m_type, 1);
     typeRow->addWidget(m_typeButton);
-    addFieldWidget(QStringLiteral("单位类型："), typeBox, row, 0);
-    m_linkMan = addField(QStringLiteral("联 系 人："), line("edtLinkMan", "F_LinkMan"), row++, 1);
-    m_phone = addField(QStringLiteral("固定电话："), line("edtPhone", "F_Phone"), row, 0);
+    addFieldWidget(TfrmCltEdit::tr("单位类型："), typeBox, row, 0);
+    m_linkMan = addField(TfrmCltEdit::tr("联 系 人："), line("edtLinkMan", "F_LinkMan"), row++, 1);
+    m_phone = addField(TfrmCltEdit::tr("固定电话："), line("edtPhone", "F_Phone"), row, 0);
     m_handPhone =
-        addField(QStringLiteral("手    机："), line("edtHandPhone", "F_handPhone"), row++, 1);
-    m_fax = addField(QStringLiteral("传    真："), line("edtFax", "F_fax"), row, 0);
+        addField(TfrmCltEdit::tr("手    机："), line("edtHandPhone", "F_handPhone"), row++, 1);
+    m_fax = addField(TfrmCltEdit::tr("传    真："), line("edtFax", "F_fax"), row, 0);
     m_postcode =
-        addField(QStringLiteral("邮    编："), line("edtPostcode", "F_Postcode"), row++, 1);
+        addField(TfrmCltEdit::tr("邮    编："), line("edtPostcode", "F_Postcode"), row++, 1);
     m_address = line("edtAddress", "F_Address");
-    addFieldWidget(QStringLiteral("单位地址："), m_address, row++, 0, 2);
-    m_bank = addField(QStringLiteral("开户银行："), line("edtBank", "F_bank"), row, 0);
-    m_account = addField(QStringLiteral("银行帐号："), line("edtAccount", "F_account"), row++, 1);
-    m_ratecode = addField(QStringLiteral("纳 税 号："), line("edtRatecode", "F_ratecode"), row, 0);
-    m_enrol = addField(QStringLiteral("公司法人："), line("edtEnrol", "F_Enrol"), row++, 1);
-    m_homepage = addField(QStringLiteral("公司主页："), line("edtHomepage", "F_homepage"), row, 0);
-    m_email = addField(QStringLiteral("电子邮箱："), line("edtEmail", "F_Email"), row++, 1);
+    addFieldWidget(TfrmCltEdit::tr("单位地址："), m_address, row++, 0, 2);
+    m_bank = addField(TfrmCltEdit::tr("开户银行："), line("edtBank", "F_bank"), row, 0);
+    m_account = addField(TfrmCltEdit::tr("银行帐号："), line("edtAccount", "F_account"), row++, 1);
+    m_ratecode = addField(TfrmCltEdit::tr("纳 税 号："), line("edtRatecode", "F_ratecode"), row, 0);
+    m_enrol = addField(TfrmCltEdit::tr("公司法人："), line("edtEnrol", "F_Enrol"), row++, 1);
+    m_homepage = addField(TfrmCltEdit::tr("公司主页："), line("edtHomepage", "F_homepage"), row, 0);
+    m_email = addField(TfrmCltEdit::tr("电子邮箱："), line("edtEmail", "F_Email"), row++, 1);
     m_mem = new QPlainTextEdit(this);
     m_mem->setObjectName(QStringLiteral("memMem"));
     m_mem->setTabChangesFocus(true);
-    addFieldWidget(QStringLiteral("备    注："), m_mem, row, 0, 2);
+    addFieldWidget(TfrmCltEdit::tr("备    注："), m_mem, row, 0, 2);
     form()->setRowStretch(row++, 1);
-    m_stopped = new QCheckBox(QStringLiteral("停用"), this);
+    m_stopped = new QCheckBox(TfrmCltEdit::tr("停用"), this);
     m_stopped->setObjectName(QStringLiteral("chkUseFlag"));
     form()->addWidget(m_stopped, row++, 1);
 
@@ -94,17 +94,17 @@ QLineEdit* TfrmCltEdit::edit(const QString& objectName) const
 
 QString TfrmCltEdit::emptyCodeText()
 {
-    return QStringLiteral("当前客户编号不能为空！");
+    return TfrmCltEdit::tr("当前客户编号不能为空！");
 }
 
 QString TfrmCltEdit::autoTailText()
 {
-    return QStringLiteral("采用自动编号，客户编号最后四位必须全为数字！");
+    return TfrmCltEdit::tr("采用自动编号，客户编号最后四位必须全为数字！");
 }
 
 QString TfrmCltEdit::duplicateText()
 {
-    return QStringLiteral("客户编号重复，请重新输入！");
+    return TfrmCltEdit::tr("客户编号重复，请重新输入！");
 }
 
 void TfrmCltEdit::pickType()

@@ -12,19 +12,19 @@ ListScreen::Options cltManOptions()
 {
     ListScreen::Options o;
     o.className = QStringLiteral("TfrmCltMan");
-    o.caption = QStringLiteral("来往单位资料");
+    o.caption = TfrmCltMan::tr("来往单位资料");
     o.layoutName = QStringLiteral("cltman");
-    o.exportTitle = QStringLiteral("往来单位资料");
+    o.exportTitle = TfrmCltMan::tr("往来单位资料");
     o.queryCommand = false;
     o.outputsAfterFirstQuery = false;
-    o.countPrefix = QStringLiteral("记录数：");
+    o.countPrefix = TfrmCltMan::tr("记录数：");
     return o;
 }
 
 } // namespace
 
 TfrmCltMan::TfrmCltMan(QWidget* parent)
-    : ClientListScreen(cltManOptions(), QStringLiteral("clttype"), QStringLiteral("往来单位类型"),
+    : ClientListScreen(cltManOptions(), QStringLiteral("clttype"), TfrmCltMan::tr("往来单位类型"),
                        parent)
 {
     start();
@@ -32,7 +32,7 @@ TfrmCltMan::TfrmCltMan(QWidget* parent)
 
 QString TfrmCltMan::deleteQuestion(const QString& name)
 {
-    return QStringLiteral("真的要删除当前客户%1吗？").arg(name);
+    return TfrmCltMan::tr("真的要删除当前客户%1吗？").arg(name);
 }
 
 SqlBuilder TfrmCltMan::listQuery(const ReferenceListCriteria& criteria) const

@@ -39,8 +39,8 @@ const QString kNewCode = QStringLiteral("newCode");
 } // namespace
 
 TfrmGCitemEdit::TfrmGCitemEdit(const CallerList& list, bool fromPicker, QWidget* parent)
-    : SubRecordEdit(QStringLiteral("TfrmGCitemEdit"), QStringLiteral("工程项目资料"), list, true,
-                    parent)
+    : SubRecordEdit(QStringLiteral("TfrmGCitemEdit"), TfrmGCitemEdit::tr("工程项目资料"), list,
+                    true, parent)
 {
     auto line = [this](const char* name, const char* column) {
         auto* e = new QLineEdit(this);
@@ -50,8 +50,8 @@ TfrmGCitemEdit::TfrmGCitemEdit(const CallerList& list, bool fromPicker, QWidget*
         return e;
     };
     int row = 0;
-    m_code = addField(QStringLiteral("项目编号："), line("edtCode", "F_code"), row, 0);
-    m_name = addField(QStringLiteral("项目名称："), line("edtName", "F_name"), row++, 1);
+    m_code = addField(TfrmGCitemEdit::tr("项目编号："), line("edtCode", "F_code"), row, 0);
+    m_name = addField(TfrmGCitemEdit::tr("项目名称："), line("edtName", "F_name"), row++, 1);
 
     auto* typeBox = new QWidget(this);
     auto* typeRow = new QHBoxLayout(typeBox);
@@ -65,44 +65,44 @@ TfrmGCitemEdit::TfrmGCitemEdit(const CallerList& list, bool fromPicker, QWidget*
     m_typeButton->setFocusPolicy(Qt::NoFocus);
     typeRow->addWidget(m_type, 1);
     typeRow->addWidget(m_typeButton);
-    addFieldWidget(QStringLiteral("项目类型："), typeBox, row, 0);
-    m_fzr = addField(QStringLiteral("负 责 人："), line("edtFZRemp", "F_FZRemp"), row++, 1);
-    m_gcName = addField(QStringLiteral("工程名称："), line("edtGCname", "F_GCname"), row, 0);
+    addFieldWidget(TfrmGCitemEdit::tr("项目类型："), typeBox, row, 0);
+    m_fzr = addField(TfrmGCitemEdit::tr("负 责 人："), line("edtFZRemp", "F_FZRemp"), row++, 1);
+    m_gcName = addField(TfrmGCitemEdit::tr("工程名称："), line("edtGCname", "F_GCname"), row, 0);
     m_gcType = new QComboBox(this);
     m_gcType->setObjectName(QStringLiteral("cbbGCtype"));
     m_gcType->setEditable(true);
     LimitToColumn(m_gcType->lineEdit(), kTable, QStringLiteral("F_GCtype"));
-    addField(QStringLiteral("工程性质："), m_gcType, row++, 1);
+    addField(TfrmGCitemEdit::tr("工程性质："), m_gcType, row++, 1);
     m_gcPos = line("edtGCpos", "F_GCpos");
-    addFieldWidget(QStringLiteral("工程位置："), m_gcPos, row++, 0, 2);
+    addFieldWidget(TfrmGCitemEdit::tr("工程位置："), m_gcPos, row++, 0, 2);
     m_price = new AmountBox(this);
     m_price->setObjectName(QStringLiteral("edtGCprice"));
     m_price->setDisplayFormat(QStringLiteral(",0.00##;-,0.00##"));
-    addField(QStringLiteral("工程投资："), m_price, row, 0);
-    m_phone = addField(QStringLiteral("联系电话："), line("edtGCphone", "F_GCphone"), row++, 1);
+    addField(TfrmGCitemEdit::tr("工程投资："), m_price, row, 0);
+    m_phone = addField(TfrmGCitemEdit::tr("联系电话："), line("edtGCphone", "F_GCphone"), row++, 1);
     m_fromDate = new CheckedDate(this);
     m_fromDate->setObjectName(QStringLiteral("dtpFromDate"));
-    addField(QStringLiteral("合同起始日期"), m_fromDate, row, 0);
+    addField(TfrmGCitemEdit::tr("合同起始日期"), m_fromDate, row, 0);
     m_toDate = new CheckedDate(this);
     m_toDate->setObjectName(QStringLiteral("dtpToDate"));
-    addField(QStringLiteral("合同截止日期："), m_toDate, row++, 1);
+    addField(TfrmGCitemEdit::tr("合同截止日期："), m_toDate, row++, 1);
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("memMemo1"));
     m_memo->setTabChangesFocus(true);
     m_memo->setMaximumHeight(60);
-    addFieldWidget(QStringLiteral("备    注："), m_memo, row++, 0, 2);
-    m_stopped = new QCheckBox(QStringLiteral("工程停用"), this);
+    addFieldWidget(TfrmGCitemEdit::tr("备    注："), m_memo, row++, 0, 2);
+    m_stopped = new QCheckBox(TfrmGCitemEdit::tr("工程停用"), this);
     m_stopped->setObjectName(QStringLiteral("chkUseFlag"));
     form()->addWidget(m_stopped, row++, 1);
 
     // The related files.
-    auto* filesBox = new QGroupBox(QStringLiteral("相关文件"), this);
+    auto* filesBox = new QGroupBox(TfrmGCitemEdit::tr("相关文件"), this);
     auto* filesLayout = new QVBoxLayout(filesBox);
     m_files = new DataGrid(filesBox);
     m_files->setObjectName(QStringLiteral("grdFiles"));
     m_files->setColumns(
-        {textColumn(QStringLiteral("F_caption"), QStringLiteral("文件名"), 180),
-         textColumn(QStringLiteral("F_filePath"), QStringLiteral("存放位置"), 360)});
+        {textColumn(QStringLiteral("F_caption"), TfrmGCitemEdit::tr("文件名"), 180),
+         textColumn(QStringLiteral("F_filePath"), TfrmGCitemEdit::tr("存放位置"), 360)});
     m_files->setTitleSortEnabled(false);
     filesLayout->addWidget(m_files, 1);
     auto* fileButtons = new QHBoxLayout;
@@ -114,13 +114,16 @@ TfrmGCitemEdit::TfrmGCitemEdit(const CallerList& list, bool fromPicker, QWidget*
         void (TfrmGCitemEdit::*run)();
     };
     const FileCommand commands[] = {
-        {"btnFileAdd", "新增", QKeySequence(Qt::CTRL | Qt::Key_A), &TfrmGCitemEdit::addFile},
-        {"btnFileOpen", "打开", QKeySequence(Qt::CTRL | Qt::Key_E), &TfrmGCitemEdit::openFile},
-        {"btnFileDelete", "删除", QKeySequence(Qt::CTRL | Qt::Key_D), &TfrmGCitemEdit::deleteFile},
+        {"btnFileAdd", QT_TR_NOOP("新增"), QKeySequence(Qt::CTRL | Qt::Key_A),
+         &TfrmGCitemEdit::addFile},
+        {"btnFileOpen", QT_TR_NOOP("打开"), QKeySequence(Qt::CTRL | Qt::Key_E),
+         &TfrmGCitemEdit::openFile},
+        {"btnFileDelete", QT_TR_NOOP("删除"), QKeySequence(Qt::CTRL | Qt::Key_D),
+         &TfrmGCitemEdit::deleteFile},
     };
     fileButtons->addStretch();
     for (const FileCommand& c : commands) {
-        auto* b = new QPushButton(QString::fromUtf8(c.text), filesBox);
+        auto* b = new QPushButton(tr(c.text), filesBox);
         b->setObjectName(QLatin1String(c.name));
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
@@ -148,12 +151,12 @@ QLineEdit* TfrmGCitemEdit::edit(const QString& objectName) const
 
 QString TfrmGCitemEdit::emptyCodeText()
 {
-    return QStringLiteral("当前工程项目编号不能为空！");
+    return TfrmGCitemEdit::tr("当前工程项目编号不能为空！");
 }
 
 QString TfrmGCitemEdit::duplicateText()
 {
-    return QStringLiteral("项目编号重复，请重新输入！");
+    return TfrmGCitemEdit::tr("项目编号重复，请重新输入！");
 }
 
 void TfrmGCitemEdit::pickType()
@@ -270,8 +273,8 @@ QWidget* TfrmGCitemEdit::firstField() const
 
 void TfrmGCitemEdit::addFile()
 {
-    const QString path = UserDialogs::current().openFileName(QStringLiteral("选择文件"), QString(),
-                                                             QStringLiteral("所有文件 (*)"));
+    const QString path = UserDialogs::current().openFileName(
+        TfrmGCitemEdit::tr("选择文件"), QString(), TfrmGCitemEdit::tr("所有文件 (*)"));
     if (path.isEmpty())
         return;
     RecordModel* model = m_files->model();
@@ -297,7 +300,7 @@ void TfrmGCitemEdit::deleteFile()
     if (row < 0)
         return;
     const QString caption = m_files->model()->text(row, QStringLiteral("F_caption"));
-    if (ShowMess(QStringLiteral("真的要删除文件名为 \"%1\" 的文件资料吗？").arg(caption),
+    if (ShowMess(TfrmGCitemEdit::tr("真的要删除文件名为 \"%1\" 的文件资料吗？").arg(caption),
                  mkQuestion) != 1)
         return;
     m_files->model()->removeRows(row, 1);

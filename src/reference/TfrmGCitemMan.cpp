@@ -15,19 +15,19 @@ ListScreen::Options gcItemManOptions()
 {
     ListScreen::Options o;
     o.className = QStringLiteral("TfrmGCitemMan");
-    o.caption = QStringLiteral("工程项目管理");
+    o.caption = TfrmGCitemMan::tr("工程项目管理");
     o.layoutName = QStringLiteral("GCitemMan");
-    o.exportTitle = QStringLiteral("工程项目资料");
+    o.exportTitle = TfrmGCitemMan::tr("工程项目资料");
     o.queryCommand = false;
     o.outputsAfterFirstQuery = false;
-    o.countPrefix = QStringLiteral("记录数：");
+    o.countPrefix = TfrmGCitemMan::tr("记录数：");
     return o;
 }
 
 } // namespace
 
 TfrmGCitemMan::TfrmGCitemMan(QWidget* parent)
-    : ClientListScreen(gcItemManOptions(), QStringLiteral("gctype"), QStringLiteral("项目类型"),
+    : ClientListScreen(gcItemManOptions(), QStringLiteral("gctype"), TfrmGCitemMan::tr("项目类型"),
                        parent)
 {
     for (const char* field : {"F_fromDate", "F_toDate"})
@@ -35,8 +35,8 @@ TfrmGCitemMan::TfrmGCitemMan(QWidget* parent)
     m_files = new DataGrid(this);
     m_files->setObjectName(QStringLiteral("DBGridEh2"));
     m_files->setColumns(
-        {textColumn(QStringLiteral("F_caption"), QStringLiteral("文件名"), 200),
-         textColumn(QStringLiteral("F_filePath"), QStringLiteral("存放位置"), 460)});
+        {textColumn(QStringLiteral("F_caption"), TfrmGCitemMan::tr("文件名"), 200),
+         textColumn(QStringLiteral("F_filePath"), TfrmGCitemMan::tr("存放位置"), 460)});
     addBelowList(m_files);
     connect(grid(), &DataGrid::currentRowChanged, this, [this] { readFiles(); });
     start();
@@ -44,12 +44,12 @@ TfrmGCitemMan::TfrmGCitemMan(QWidget* parent)
 
 QString TfrmGCitemMan::deleteQuestion(const QString& name)
 {
-    return QStringLiteral("真的要删除当前项目名称为 %1 的项目资料吗？").arg(name);
+    return TfrmGCitemMan::tr("真的要删除当前项目名称为 %1 的项目资料吗？").arg(name);
 }
 
 QString TfrmGCitemMan::deleteFailedText()
 {
-    return QStringLiteral("操作失败，请检测数据库连接！");
+    return TfrmGCitemMan::tr("操作失败，请检测数据库连接！");
 }
 
 SqlBuilder TfrmGCitemMan::listQuery(const ReferenceListCriteria& criteria) const

@@ -34,7 +34,7 @@ TfrmGoodEdit::TfrmGoodEdit(const CallerList& caller, QWidget* parent)
     : QDialog(parent), m_caller(caller)
 {
     setObjectName(QStringLiteral("TfrmGoodEdit"));
-    setWindowTitle(QStringLiteral("货品资料 - 编辑"));
+    setWindowTitle(TfrmGoodEdit::tr("货品资料 - 编辑"));
 
     m_fields = new QWidget(this);
     auto* form = new QGridLayout(m_fields);
@@ -73,27 +73,27 @@ TfrmGoodEdit::TfrmGoodEdit(const CallerList& caller, QWidget* parent)
     m_memo = new QPlainTextEdit(m_fields);
     m_memo->setObjectName(QStringLiteral("memMemo"));
     m_memo->setMinimumHeight(70);
-    m_flag = new QCheckBox(QStringLiteral("停止使用"), m_fields);
+    m_flag = new QCheckBox(TfrmGoodEdit::tr("停止使用"), m_fields);
     m_flag->setObjectName(QStringLiteral("chkFlag"));
 
-    addRow(0, QStringLiteral("类    型："), m_type);
-    addRow(1, QStringLiteral("编    号："), m_code);
-    addRow(2, QStringLiteral("名    称："), m_name);
-    addRow(3, QStringLiteral("规    格："), m_spec);
-    addRow(4, QStringLiteral("单    位："), m_unit);
-    addRow(5, QStringLiteral("单    价："), m_price);
-    addRow(6, QStringLiteral("备注信息："), m_memo);
+    addRow(0, TfrmGoodEdit::tr("类    型："), m_type);
+    addRow(1, TfrmGoodEdit::tr("编    号："), m_code);
+    addRow(2, TfrmGoodEdit::tr("名    称："), m_name);
+    addRow(3, TfrmGoodEdit::tr("规    格："), m_spec);
+    addRow(4, TfrmGoodEdit::tr("单    位："), m_unit);
+    addRow(5, TfrmGoodEdit::tr("单    价："), m_price);
+    addRow(6, TfrmGoodEdit::tr("备注信息："), m_memo);
     form->addWidget(m_flag, 7, 1);
     form->setColumnStretch(1, 1);
 
-    m_continue = new QCheckBox(QStringLiteral("连续新增"), this);
+    m_continue = new QCheckBox(TfrmGoodEdit::tr("连续新增"), this);
     m_continue->setObjectName(QStringLiteral("chkContinue"));
     m_continue->setFocusPolicy(Qt::NoFocus);
     m_navigator = new RecordNavigator(this);
     connect(m_navigator, &RecordNavigator::moveRequested, this, &TfrmGoodEdit::moveTo);
-    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok = new QPushButton(TfrmGoodEdit::tr("确定"), this);
     m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_cancel = new QPushButton(QStringLiteral("取消"), this);
+    m_cancel = new QPushButton(TfrmGoodEdit::tr("取消"), this);
     m_cancel->setObjectName(QStringLiteral("btnCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_continue);
@@ -117,7 +117,7 @@ TfrmGoodEdit::TfrmGoodEdit(const CallerList& caller, QWidget* parent)
 
 QString TfrmGoodEdit::leaveQuestion(const QString& caption)
 {
-    return QStringLiteral("真的要退 \"") + caption + QStringLiteral("\" 操作界面吗？");
+    return TfrmGoodEdit::tr("真的要退 \"%1\" 操作界面吗？").arg(caption);
 }
 
 void TfrmGoodEdit::reject()
@@ -142,9 +142,10 @@ int TfrmGoodEdit::Open(Mode mode)
 void TfrmGoodEdit::prepare(Mode mode)
 {
     m_mode = mode;
-    static const char* const kCaptions[] = {"新增", "修改", "复制新增"};
-    setWindowTitle(QStringLiteral("货品资料 - ") +
-                   QString::fromUtf8(kCaptions[qBound(1, int(mode), 3) - 1]));
+    static const char* const kCaptions[] = {QT_TR_NOOP("新增"), QT_TR_NOOP("修改"),
+                                            QT_TR_NOOP("复制新增")};
+    setWindowTitle(
+        TfrmGoodEdit::tr("货品资料 - %1").arg(tr(kCaptions[qBound(1, int(mode), 3) - 1])));
     m_continue->setVisible(mode == AddMode);
     m_navigator->setVisible(mode == ModifyMode);
     if (mode == ModifyMode)
@@ -211,17 +212,17 @@ bool TfrmGoodEdit::check()
 {
     // Add and copy-add take their code when saving; only a modify can lack one.
     if (m_mode == ModifyMode && m_code->text().trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("编号不能为空！"), mkInfo);
+        ShowMess(TfrmGoodEdit::tr("编号不能为空！"), mkInfo);
         m_code->setFocus();
         return false;
     }
     if (m_name->text().trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("名称不能为空！"), mkInfo);
+        ShowMess(TfrmGoodEdit::tr("名称不能为空！"), mkInfo);
         m_name->setFocus();
         return false;
     }
     if (!(m_price->value() > 0)) {
-        ShowMess(QStringLiteral("预售单价必须大于0！"), mkInfo);
+        ShowMess(TfrmGoodEdit::tr("预售单价必须大于0！"), mkInfo);
         m_price->setFocus();
         return false;
     }
@@ -263,7 +264,7 @@ bool TfrmGoodEdit::store()
     if (!check())
         return false;
     if (m_mode == ModifyMode && (!m_caller.grid || m_caller.grid->currentRow() < 0)) {
-        ShowMess(QStringLiteral("此表为空，没有记录需要修改！"), mkError);
+        ShowMess(TfrmGoodEdit::tr("此表为空，没有记录需要修改！"), mkError);
         return false;
     }
     GoodsRecord goods = collect();

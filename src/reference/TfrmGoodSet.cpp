@@ -21,12 +21,12 @@ ListScreen::Options goodSetOptions()
 {
     ListScreen::Options o;
     o.className = QStringLiteral("TfrmGoodSet");
-    o.caption = QStringLiteral("货品资料设置");
+    o.caption = TfrmGoodSet::tr("货品资料设置");
     o.layoutName = QStringLiteral("GoodSet");
-    o.exportTitle = QStringLiteral("货品资料档案列表");
+    o.exportTitle = TfrmGoodSet::tr("货品资料档案列表");
     o.queryCommand = false;
     o.outputsAfterFirstQuery = false;
-    o.countPrefix = QStringLiteral("记录数：");
+    o.countPrefix = TfrmGoodSet::tr("记录数：");
     return o;
 }
 
@@ -34,15 +34,15 @@ ListScreen::Options goodSetOptions()
 
 TfrmGoodSet::TfrmGoodSet(QWidget* parent) : ListScreen(goodSetOptions(), parent)
 {
-    connect(addLeadingAction(QStringLiteral("tbAdd"), QStringLiteral("添加(F2)"), Qt::Key_F2),
+    connect(addLeadingAction(QStringLiteral("tbAdd"), TfrmGoodSet::tr("添加(F2)"), Qt::Key_F2),
             &QAction::triggered, this, &TfrmGoodSet::addGoods);
-    connect(addLeadingAction(QStringLiteral("tbModify"), QStringLiteral("修改(F3)"), Qt::Key_F3),
+    connect(addLeadingAction(QStringLiteral("tbModify"), TfrmGoodSet::tr("修改(F3)"), Qt::Key_F3),
             &QAction::triggered, this, &TfrmGoodSet::modifyGoods);
-    connect(addLeadingAction(QStringLiteral("tbDelete"), QStringLiteral("删除(F4)"), Qt::Key_F4),
+    connect(addLeadingAction(QStringLiteral("tbDelete"), TfrmGoodSet::tr("删除(F4)"), Qt::Key_F4),
             &QAction::triggered, this, &TfrmGoodSet::deleteGoods);
-    connect(addLeadingAction(QStringLiteral("tbCopy"), QStringLiteral("复制(F5)"), Qt::Key_F5),
+    connect(addLeadingAction(QStringLiteral("tbCopy"), TfrmGoodSet::tr("复制(F5)"), Qt::Key_F5),
             &QAction::triggered, this, &TfrmGoodSet::copyGoods);
-    connect(addLeadingAction(QStringLiteral("tbFind"), QStringLiteral("查询(F8)"), Qt::Key_F8),
+    connect(addLeadingAction(QStringLiteral("tbFind"), TfrmGoodSet::tr("查询(F8)"), Qt::Key_F8),
             &QAction::triggered, this, [this] { requery(); });
 
     m_type = new QComboBox(criteria());
@@ -57,10 +57,10 @@ TfrmGoodSet::TfrmGoodSet(QWidget* parent) : ListScreen(goodSetOptions(), parent)
     m_search->setMinimumWidth(200);
     auto* row = new QHBoxLayout(criteria());
     row->setContentsMargins(6, 4, 6, 4);
-    row->addWidget(new QLabel(QStringLiteral("按类别过滤："), criteria()));
+    row->addWidget(new QLabel(TfrmGoodSet::tr("按类别过滤："), criteria()));
     row->addWidget(m_type);
     row->addSpacing(12);
-    row->addWidget(new QLabel(QStringLiteral("请输入商品的编号、名称或备注："), criteria()));
+    row->addWidget(new QLabel(TfrmGoodSet::tr("请输入商品的编号、名称或备注："), criteria()));
     row->addWidget(m_search, 1);
 
     connect(m_type, &QComboBox::currentTextChanged, this, [this] {
@@ -114,7 +114,7 @@ void TfrmGoodSet::addGoods()
 void TfrmGoodSet::modifyGoods()
 {
     if (grid()->model()->rowCount() == 0) {
-        ShowMess(QStringLiteral("此表为空，没有记录需要修改！"), mkError);
+        ShowMess(TfrmGoodSet::tr("此表为空，没有记录需要修改！"), mkError);
         return;
     }
     TfrmGoodEdit edit({grid(), [this] { return requery(); }}, this);
@@ -134,8 +134,8 @@ void TfrmGoodSet::deleteGoods()
     if (grid()->model()->rowCount() == 0 || grid()->currentRow() < 0)
         return;
     const QString name = grid()->currentValue(QStringLiteral("F_name")).toString();
-    if (ShowMess(QStringLiteral("真的要删除当前货品资料 \"") + name + QStringLiteral("\" 的记录？"),
-                 mkQuestion) == 2)
+    if (ShowMess(TfrmGoodSet::tr("真的要删除当前货品资料 \"%1\" 的记录？").arg(name), mkQuestion) ==
+        2)
         return;
     // Lines that carry the code keep their own copies of it.
     if (dmData()->DeleteById(QStringLiteral("t_goods"),

@@ -36,9 +36,9 @@ TypeTreePicker::TypeTreePicker(const Kind& kind, QWidget* parent) : QDialog(pare
     auto* buttons = new QHBoxLayout;
     auto* add = new QPushButton(kind.addCaption, this);
     add->setObjectName(QStringLiteral("btnAdd"));
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(TypeTreePicker::tr("确定"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    auto* cancel = new QPushButton(TypeTreePicker::tr("取消"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(add);
     buttons->addStretch();
@@ -75,7 +75,7 @@ QLineEdit* TypeTreePicker::addSearchField(const char* name, const QString& capti
 
 void TypeTreePicker::finish()
 {
-    auto* queryButton = new QPushButton(QStringLiteral("查询"), this);
+    auto* queryButton = new QPushButton(TypeTreePicker::tr("查询"), this);
     queryButton->setObjectName(QStringLiteral("btnQuery"));
     queryButton->setAutoDefault(false);
     m_search->addWidget(queryButton);

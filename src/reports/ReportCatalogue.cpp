@@ -5,6 +5,7 @@
 #include "data/SeedLayouts.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace {
@@ -138,8 +139,15 @@ QList<ReportDataset> contractDatasets()
 
 QStringList contractDatasetTitles()
 {
-    return {u("合同"),     u("收付款项"), u("执行情况"), u("合同提醒"), u("合同变更"),
-            u("合同扫描"), u("合同附件"), u("合同货品"), u("发货记录")};
+    return {u(QT_TRANSLATE_NOOP("ReportCatalogue", "合同")),
+            u(QT_TRANSLATE_NOOP("ReportCatalogue", "收付款项")),
+            u(QT_TRANSLATE_NOOP("ReportCatalogue", "执行情况")),
+            u(QT_TRANSLATE_NOOP("ReportCatalogue", "合同提醒")),
+            u(QT_TRANSLATE_NOOP("ReportCatalogue", "合同变更")),
+            u(QT_TRANSLATE_NOOP("ReportCatalogue", "合同扫描")),
+            u(QT_TRANSLATE_NOOP("ReportCatalogue", "合同附件")),
+            u(QT_TRANSLATE_NOOP("ReportCatalogue", "合同货品")),
+            u(QT_TRANSLATE_NOOP("ReportCatalogue", "发货记录"))};
 }
 
 // The shipment management's day list: the shipment with its contract's code
@@ -155,8 +163,10 @@ ReportDataset shipmentDayList()
             ds = ReportDataset(ds.name(), cols);
         }
     }
-    ds.addColumn({QStringLiteral("F_HTcode"), u("合同编号"), ReportColumn::Kind::Text, QString()});
-    ds.addColumn({QStringLiteral("F_HTname"), u("合同名称"), ReportColumn::Kind::Text, QString()});
+    ds.addColumn({QStringLiteral("F_HTcode"), u(QT_TRANSLATE_NOOP("ReportCatalogue", "合同编号")),
+                  ReportColumn::Kind::Text, QString()});
+    ds.addColumn({QStringLiteral("F_HTname"), u(QT_TRANSLATE_NOOP("ReportCatalogue", "合同名称")),
+                  ReportColumn::Kind::Text, QString()});
     return ds;
 }
 
@@ -173,17 +183,24 @@ QList<ReportCatalogueEntry> build()
         O orientation;
         const char* shown;
     } contractReports[] = {
-        {"frHtXianqing", "当前合同详单", O::Portrait, ""},
-        {"frHtShouKuan", "当前合同及往来款项", O::Portrait, "frxDetail1"},
-        {"frHtZhiXing", "当前合同及执行情况", O::Portrait, "frxDetail2"},
-        {"frHtBianGeng", "当前合同及变更情况", O::Portrait, "frxDetail4"},
-        {"frHtList", "当前合同列表", O::Landscape, "frxMain"},
-        {"frHTreport1", "合同样式一", O::Portrait, ""},
-        {"frHTreport2", "合同样式二", O::Portrait, "frxDetail7"},
-        {"frHTreport3", "合同样式三", O::Portrait, "frxDetail1"},
-        {"frHTreport4", "合同样式四", O::Portrait, ""},
-        {"frHtBDrec", "当前合同及合同货品", O::Portrait, "frxDetail7"},
-        {"frHtFHrec", "当前合同及发货记录", O::Portrait, "frxDetail8"},
+        {"frHtXianqing", QT_TRANSLATE_NOOP("ReportCatalogue", "当前合同详单"), O::Portrait, ""},
+        {"frHtShouKuan", QT_TRANSLATE_NOOP("ReportCatalogue", "当前合同及往来款项"), O::Portrait,
+         "frxDetail1"},
+        {"frHtZhiXing", QT_TRANSLATE_NOOP("ReportCatalogue", "当前合同及执行情况"), O::Portrait,
+         "frxDetail2"},
+        {"frHtBianGeng", QT_TRANSLATE_NOOP("ReportCatalogue", "当前合同及变更情况"), O::Portrait,
+         "frxDetail4"},
+        {"frHtList", QT_TRANSLATE_NOOP("ReportCatalogue", "当前合同列表"), O::Landscape, "frxMain"},
+        {"frHTreport1", QT_TRANSLATE_NOOP("ReportCatalogue", "合同样式一"), O::Portrait, ""},
+        {"frHTreport2", QT_TRANSLATE_NOOP("ReportCatalogue", "合同样式二"), O::Portrait,
+         "frxDetail7"},
+        {"frHTreport3", QT_TRANSLATE_NOOP("ReportCatalogue", "合同样式三"), O::Portrait,
+         "frxDetail1"},
+        {"frHTreport4", QT_TRANSLATE_NOOP("ReportCatalogue", "合同样式四"), O::Portrait, ""},
+        {"frHtBDrec", QT_TRANSLATE_NOOP("ReportCatalogue", "当前合同及合同货品"), O::Portrait,
+         "frxDetail7"},
+        {"frHtFHrec", QT_TRANSLATE_NOOP("ReportCatalogue", "当前合同及发货记录"), O::Portrait,
+         "frxDetail8"},
     };
     for (const auto& r : contractReports) {
         ReportCatalogueEntry e =
@@ -201,25 +218,39 @@ QList<ReportCatalogueEntry> build()
         const char* layout;
         const char* table; // the whole table instead of the layout's columns
     } lists[] = {
-        {"frShouKuanMan", "收付款项列表", "ShouKuanMan", nullptr},
-        {"frHTZXman", "合同执行情况列表", "HTZXman", nullptr},
-        {"frContractBGman", "合同变更列表", "contractBGman", nullptr},
-        {"frHTFJman", "合同附件列表", "HTFJman", nullptr},
-        {"frHTBDman", "合同货品列表", "HTBDman", nullptr},
-        {"frOutXiaoShouDeptCX", "发货查询", "outxiaoshoudeptcx", nullptr},
-        {"frCltMan", "往来单位列表", "cltman", "Client"},
-        {"frGCitemMan", "工程项目列表", "GCitemMan", "GCitem"},
-        {"frGoodSet", "货品列表", "GoodSet", "t_goods"},
-        {"frSKdetailTj", "收付款明细统计", "skdetailtj", nullptr},
-        {"frTXdetailTj", "提醒明细统计", "txdetailtj", nullptr},
-        {"frZXdetailTj", "执行明细统计", "zxdetailtj", nullptr},
-        {"frBGdetailTJ", "变更明细统计", "bgdetailtj", nullptr},
-        {"frmHTBDdetailTJ", "合同货品明细统计", "HTBDdetailTJ", nullptr},
-        {"frmHTFHdetailTJ1", "合同发货明细统计", "HTFHdetailTJ1", nullptr},
-        {"frSKtotalTj", "收付款汇总统计", "sktotaltj", nullptr},
-        {"frKHSKtotalTj", "单位收付款汇总统计", "khsktotaltj", nullptr},
-        {"frmHTBDtotalTJ", "合同货品汇总统计", "HTBDtotalTJ", nullptr},
-        {"frmHTFHtotalTJ", "合同发货汇总统计", "HTFHtotalTJ", nullptr},
+        {"frShouKuanMan", QT_TRANSLATE_NOOP("ReportCatalogue", "收付款项列表"), "ShouKuanMan",
+         nullptr},
+        {"frHTZXman", QT_TRANSLATE_NOOP("ReportCatalogue", "合同执行情况列表"), "HTZXman", nullptr},
+        {"frContractBGman", QT_TRANSLATE_NOOP("ReportCatalogue", "合同变更列表"), "contractBGman",
+         nullptr},
+        {"frHTFJman", QT_TRANSLATE_NOOP("ReportCatalogue", "合同附件列表"), "HTFJman", nullptr},
+        {"frHTBDman", QT_TRANSLATE_NOOP("ReportCatalogue", "合同货品列表"), "HTBDman", nullptr},
+        {"frOutXiaoShouDeptCX", QT_TRANSLATE_NOOP("ReportCatalogue", "发货查询"),
+         "outxiaoshoudeptcx", nullptr},
+        {"frCltMan", QT_TRANSLATE_NOOP("ReportCatalogue", "往来单位列表"), "cltman", "Client"},
+        {"frGCitemMan", QT_TRANSLATE_NOOP("ReportCatalogue", "工程项目列表"), "GCitemMan",
+         "GCitem"},
+        {"frGoodSet", QT_TRANSLATE_NOOP("ReportCatalogue", "货品列表"), "GoodSet", "t_goods"},
+        {"frSKdetailTj", QT_TRANSLATE_NOOP("ReportCatalogue", "收付款明细统计"), "skdetailtj",
+         nullptr},
+        {"frTXdetailTj", QT_TRANSLATE_NOOP("ReportCatalogue", "提醒明细统计"), "txdetailtj",
+         nullptr},
+        {"frZXdetailTj", QT_TRANSLATE_NOOP("ReportCatalogue", "执行明细统计"), "zxdetailtj",
+         nullptr},
+        {"frBGdetailTJ", QT_TRANSLATE_NOOP("ReportCatalogue", "变更明细统计"), "bgdetailtj",
+         nullptr},
+        {"frmHTBDdetailTJ", QT_TRANSLATE_NOOP("ReportCatalogue", "合同货品明细统计"),
+         "HTBDdetailTJ", nullptr},
+        {"frmHTFHdetailTJ1", QT_TRANSLATE_NOOP("ReportCatalogue", "合同发货明细统计"),
+         "HTFHdetailTJ1", nullptr},
+        {"frSKtotalTj", QT_TRANSLATE_NOOP("ReportCatalogue", "收付款汇总统计"), "sktotaltj",
+         nullptr},
+        {"frKHSKtotalTj", QT_TRANSLATE_NOOP("ReportCatalogue", "单位收付款汇总统计"), "khsktotaltj",
+         nullptr},
+        {"frmHTBDtotalTJ", QT_TRANSLATE_NOOP("ReportCatalogue", "合同货品汇总统计"), "HTBDtotalTJ",
+         nullptr},
+        {"frmHTFHtotalTJ", QT_TRANSLATE_NOOP("ReportCatalogue", "合同发货汇总统计"), "HTFHtotalTJ",
+         nullptr},
     };
     for (const auto& l : lists) {
         ReportDataset ds = l.table ? tableDataset(QStringLiteral("frxDM"), l.table, l.layout)
@@ -228,10 +259,12 @@ QList<ReportCatalogueEntry> build()
         all << entry(l.name, l.title, {ds}, {u(l.title)}, o);
     }
 
-    all << entry("frmHTFHdetailTJ", "合同发货明细统计",
+    all << entry("frmHTFHdetailTJ", QT_TRANSLATE_NOOP("ReportCatalogue", "合同发货明细统计"),
                  {layoutDataset(QStringLiteral("frxDM"), "HTFHdetailTJ1"),
                   layoutDataset(QStringLiteral("frxDD"), "HTFHdetailTJ2")},
-                 {u("发货记录"), u("发货货品")}, O::Landscape);
+                 {u(QT_TRANSLATE_NOOP("ReportCatalogue", "发货记录")),
+                  u(QT_TRANSLATE_NOOP("ReportCatalogue", "发货货品"))},
+                 O::Landscape);
 
     // Shipment documents: the day's shipments, one of them current, and its
     // lines, PageMaxRow lines a form.
@@ -240,15 +273,16 @@ QList<ReportCatalogueEntry> build()
         const char* name;
         const char* title;
     } notes[] = {
-        {"frXiaoshouOutDept", "发货单"},
-        {"frXiaoshouOutDept1", "发货单（A4）"},
-        {"frXiaoshouOutDept2", "发货单（无单价）"},
+        {"frXiaoshouOutDept", QT_TRANSLATE_NOOP("ReportCatalogue", "发货单")},
+        {"frXiaoshouOutDept1", QT_TRANSLATE_NOOP("ReportCatalogue", "发货单（A4）")},
+        {"frXiaoshouOutDept2", QT_TRANSLATE_NOOP("ReportCatalogue", "发货单（无单价）")},
     };
     for (const auto& n : notes) {
         ReportCatalogueEntry e = entry(
             n.name, n.title,
             {shipmentDayList(), tableDataset(QStringLiteral("frxDD"), "t_FHdetail", "detail81")},
-            {u("发货记录"), u("发货货品")});
+            {u(QT_TRANSLATE_NOOP("ReportCatalogue", "发货记录")),
+             u(QT_TRANSLATE_NOOP("ReportCatalogue", "发货货品"))});
         e.form = true;
         if (qstrcmp(n.name, "frXiaoshouOutDept1") != 0)
             e.paper = QPageSize::A5;
@@ -265,25 +299,31 @@ QList<ReportCatalogueEntry> build()
         const char* customers;
         const char* suppliers;
     } boards[] = {
-        {"frAwokeFx", "应收应付提醒", "awokegl1", "awokegl2"},
-        {"frAwokeFx1", "合同到期提醒", "awokegl3", "awokegl4"},
-        {"frAwokeFx2", "业务事务提醒", "awokegl5", "awokegl6"},
+        {"frAwokeFx", QT_TRANSLATE_NOOP("ReportCatalogue", "应收应付提醒"), "awokegl1", "awokegl2"},
+        {"frAwokeFx1", QT_TRANSLATE_NOOP("ReportCatalogue", "合同到期提醒"), "awokegl3",
+         "awokegl4"},
+        {"frAwokeFx2", QT_TRANSLATE_NOOP("ReportCatalogue", "业务事务提醒"), "awokegl5",
+         "awokegl6"},
     };
     for (const auto& b : boards)
         all << entry(b.name, b.title,
                      {layoutDataset(QStringLiteral("frxDBD1"), b.customers),
                       layoutDataset(QStringLiteral("frxDBD2"), b.suppliers)},
-                     {u("客户"), u("供应商")}, O::Landscape);
+                     {u(QT_TRANSLATE_NOOP("ReportCatalogue", "客户")),
+                      u(QT_TRANSLATE_NOOP("ReportCatalogue", "供应商"))},
+                     O::Landscape);
 
     ReportCatalogueEntry stat = entry(
-        "frStatFx", "合同统计",
+        "frStatFx", QT_TRANSLATE_NOOP("ReportCatalogue", "合同统计"),
         {ReportDataset(
             QStringLiteral("frxDM"),
-            {{QStringLiteral("F_name"), u("分组"), ReportColumn::Kind::Text, QString()},
-             {QStringLiteral("F_num"), u("合同数"), ReportColumn::Kind::Number,
-              QStringLiteral("0")},
-             {QStringLiteral("F_totalprice"), u("合同金额"), ReportColumn::Kind::Number, kMoney}})},
-        {u("合同统计")});
+            {{QStringLiteral("F_name"), u(QT_TRANSLATE_NOOP("ReportCatalogue", "分组")),
+              ReportColumn::Kind::Text, QString()},
+             {QStringLiteral("F_num"), u(QT_TRANSLATE_NOOP("ReportCatalogue", "合同数")),
+              ReportColumn::Kind::Number, QStringLiteral("0")},
+             {QStringLiteral("F_totalprice"), u(QT_TRANSLATE_NOOP("ReportCatalogue", "合同金额")),
+              ReportColumn::Kind::Number, kMoney}})},
+        {u(QT_TRANSLATE_NOOP("ReportCatalogue", "合同统计"))});
     stat.variables << QStringLiteral("Memo1") << QStringLiteral("Memo2");
     all << stat;
     return all;
@@ -334,13 +374,16 @@ ReportData ReportCatalogueEntry::sampleData(int rows) const
                 case ReportColumn::Kind::Image:
                     break;
                 case ReportColumn::Kind::Text:
-                    ds->setValue(row, c, QStringLiteral("%1%2").arg(col.title).arg(r + 1));
+                    ds->setValue(
+                        row, c,
+                        QStringLiteral("%1%2").arg(ReportColumnCaption(col.title)).arg(r + 1));
                     break;
                 }
             }
         }
     }
-    data.setVariable(QStringLiteral("sCurKHname"), u("示例公司"));
+    data.setVariable(QStringLiteral("sCurKHname"),
+                     ReportTitleCaption(u(QT_TRANSLATE_NOOP("ReportCatalogue", "示例公司"))));
     data.setVariable(QStringLiteral("memoDate"),
                      PeriodCaption(day.addDays(-30), true, day, true, QString()));
     for (const QString& v : variables) {
@@ -348,6 +391,21 @@ ReportData ReportCatalogueEntry::sampleData(int rows) const
             data.setVariable(v, v);
     }
     return data;
+}
+
+QString ReportTitleCaption(const QString& title)
+{
+    return QCoreApplication::translate("ReportCatalogue", title.toUtf8().constData());
+}
+
+QString ReportColumnCaption(const QString& title)
+{
+    const QByteArray source = title.toUtf8();
+    const QString own = QCoreApplication::translate("ReportCatalogue", source.constData());
+    if (own != title)
+        return own;
+    // Most columns are titled as the delivered grid layouts title them.
+    return QCoreApplication::translate("SeedLayouts", source.constData());
 }
 
 const QList<ReportCatalogueEntry>& ReportCatalogue()

@@ -35,6 +35,13 @@ struct ReportCatalogueEntry
 };
 
 const QList<ReportCatalogueEntry>& ReportCatalogue();
+
+// The catalogue keeps its titles in Chinese, as the program is written; these
+// give a report's or a dataset's title, and a column's title (the catalogue's
+// own or a delivered grid layout's), in the interface language. A title the
+// translation does not know (an operator's own caption) comes back as it is.
+QString ReportTitleCaption(const QString& title);
+QString ReportColumnCaption(const QString& title);
 // By template name, any letter case; nullptr when the program has no such
 // report.
 const ReportCatalogueEntry* FindReportCatalogueEntry(const QString& name);

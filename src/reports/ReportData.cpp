@@ -5,6 +5,8 @@
 #include "data/Session.h"
 #include "data/StoredDate.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -92,7 +94,9 @@ void ReportDataset::setValue(int row, int column, const QVariant& stored)
         text = null ? QString() : dateText(stored);
         break;
     case ReportColumn::Kind::Bool:
-        text = null ? QString() : (stored.toBool() ? QStringLiteral("是") : QStringLiteral("否"));
+        text = null ? QString()
+                    : (stored.toBool() ? QCoreApplication::translate("ReportData", "是")
+                                       : QCoreApplication::translate("ReportData", "否"));
         break;
     case ReportColumn::Kind::Image: {
         QImage image;

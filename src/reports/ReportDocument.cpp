@@ -3,6 +3,7 @@
 #include "data/FilePublish.h"
 #include "platform/AppInfo.h"
 #include "platform/Clock.h"
+#include "platform/JobProgress.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportTemplates.h"
 
@@ -267,12 +268,18 @@ void ReportDocument::applyPageLayout(QPagedPaintDevice* device) const
     device->setPageLayout(m_setup.pageLayout());
 }
 
-int ReportDocument::print(QPagedPaintDevice* device, QString* error) const
+int ReportDocument::print(QPagedPaintDevice* device, QString* error, JobProgress* progress) const
 {
+    // Laying a long report out takes most of the time: a busy indicator.
+    if (progress && !progress->report(0, 0)) {
+        if (error)
+            *error = tr("已取消");
+        return 0;
+    }
     QPainter painter;
     if (!painter.begin(device)) {
         if (error)
-            *error = QStringLiteral("无法在打印设备上输出报表");
+            *error = tr("无法在打印设备上输出报表");
         return 0;
     }
 
@@ -293,14 +300,19 @@ int ReportDocument::print(QPagedPaintDevice* device, QString* error) const
     doc.setPageSize(body);
     const int pages = doc.pageCount();
 
-    const QString printed =
-        QStringLiteral("打印日期：") + Clock::today().toString(QStringLiteral("yyyy年MM月dd日"));
+    const QString printed = tr("打印日期：%1").arg(Clock::today().toString(tr("yyyy年MM月dd日")));
     const double rule = qMax(1.0, device->logicalDpiX() / 150.0);
     for (int page = 0; page < pages; ++page) {
+        if (progress && !progress->report(page, pages)) {
+            painter.end();
+            if (error)
+                *error = tr("已取消");
+            return 0;
+        }
         if (page > 0 && !device->newPage()) {
             painter.end();
             if (error)
-                *error = QStringLiteral("无法在打印设备上开始新的一页");
+                *error = tr("无法在打印设备上开始新的一页");
             return 0;
         }
         painter.setFont(band);
@@ -313,7 +325,7 @@ int ReportDocument::print(QPagedPaintDevice* device, QString* error) const
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, device->height() - bandLine, width, bandLine),
                          Qt::AlignHCenter | Qt::AlignVCenter,
-                         QStringLiteral("第 %1 页 共 %2 页").arg(page + 1).arg(pages));
+                         tr("第 %1 页 共 %2 页").arg(page + 1).arg(pages));
 
         painter.save();
         painter.translate(0, bandHeight - page * body.height());
@@ -324,23 +336,25 @@ int ReportDocument::print(QPagedPaintDevice* device, QString* error) const
         painter.restore();
     }
     painter.end();
+    if (progress)
+        progress->report(pages, pages);
     return pages;
 }
 
 int WriteReportPdf(const ReportDocument& report, const QString& path, bool replaceExisting,
-                   QString* error)
+                   QString* error, JobProgress* progress)
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (!replaceExisting && QFileInfo::exists(path)) {
         if (error)
-            *error = QStringLiteral("文件已存在：%1").arg(shown);
+            *error = ReportDocument::tr("文件已存在：%1").arg(shown);
         return 0;
     }
     QString why;
     const QString temp = FilePublish::createTemporaryBeside(path, &why);
     if (temp.isEmpty()) {
         if (error)
-            *error = QStringLiteral("无法写入文件“%1”：%2").arg(shown, why);
+            *error = ReportDocument::tr("无法写入文件“%1”：%2").arg(shown, why);
         return 0;
     }
     int pages = 0;
@@ -350,11 +364,11 @@ int WriteReportPdf(const ReportDocument& report, const QString& path, bool repla
         writer.setTitle(report.title());
         writer.setCreator(AppInfo::applicationTitle());
         report.applyPageLayout(&writer);
-        pages = report.print(&writer, &why);
+        pages = report.print(&writer, &why, progress);
     }
     bool ok = pages > 0 && QFileInfo(temp).size() > 0;
     if (!ok && why.isEmpty())
-        why = QStringLiteral("PDF 没有写成");
+        why = ReportDocument::tr("PDF 没有写成");
     if (ok) {
         if (replaceExisting) {
             ok = FilePublish::syncFile(temp, &why) && FilePublish::replace(temp, path, &why);
@@ -366,7 +380,7 @@ int WriteReportPdf(const ReportDocument& report, const QString& path, bool repla
     if (!ok) {
         QFile::remove(temp);
         if (error)
-            *error = QStringLiteral("无法写入文件“%1”：%2").arg(shown, why);
+            *error = ReportDocument::tr("无法写入文件“%1”：%2").arg(shown, why);
         return 0;
     }
     return pages;

@@ -3,12 +3,14 @@
 #include "reports/ReportData.h"
 #include "reports/ReportRenderer.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 
+class JobProgress;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -41,6 +43,8 @@ QFont ReportFont();
 // (<thead>) repeat on every page a table runs over.
 class ReportDocument
 {
+    Q_DECLARE_TR_FUNCTIONS(ReportDocument)
+
 public:
     // Looks the template up (the operator's copy, else the default) and
     // renders it. False with the reason (a template that does not parse
@@ -60,8 +64,11 @@ public:
     void applyPageLayout(QPagedPaintDevice* device) const;
     // Lays the pages out for the device's current page layout and paints
     // them all; returns the number of pages, 0 (with the reason) when the
-    // device cannot be painted on.
-    int print(QPagedPaintDevice* device, QString* error = nullptr) const;
+    // device cannot be painted on. `progress` (may be null) hears of every
+    // page; when the operator stops there, painting ends with 0 and the
+    // pages painted so far are to be thrown away.
+    int print(QPagedPaintDevice* device, QString* error = nullptr,
+              JobProgress* progress = nullptr) const;
 
 private:
     QString m_name;
@@ -82,6 +89,7 @@ QString SplitLongTables(const QString& html, int rowsPerPart);
 // Writes the report as a PDF file: built under a temporary name beside
 // `path` and renamed into place when whole. An existing file is replaced
 // only when `replaceExisting`. Returns the number of pages; 0 with the reason
-// on failure, leaving no file behind.
+// on failure, leaving no file behind. Stopped through `progress`, it also
+// leaves no file behind (and an existing one untouched).
 int WriteReportPdf(const ReportDocument& report, const QString& path, bool replaceExisting,
-                   QString* error);
+                   QString* error, JobProgress* progress = nullptr);

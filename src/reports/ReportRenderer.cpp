@@ -5,6 +5,7 @@
 #include "data/StoredDate.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -18,6 +19,12 @@
 namespace mus = kainjow::mustache;
 
 namespace {
+
+// The faults the checks name, in the interface language.
+struct RendererText
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportRenderer)
+};
 
 // Stored numbers sit beside the shown text under a key no tag can spell.
 const std::string kRawPrefix("\x01");
@@ -280,7 +287,7 @@ QString parseFault(const QString& name, const std::string& source, const std::st
     if (!m.hasMatch()) {
         if (lineOut)
             *lineOut = 0;
-        return QStringLiteral("报表模板 %1.html：%2").arg(name, msg);
+        return RendererText::tr("报表模板 %1.html：%2").arg(name, msg);
     }
     const size_t offset = size_t(m.captured(2).toULongLong());
     const int line = lineOfOffset(source, offset);
@@ -293,25 +300,25 @@ QString parseFault(const QString& name, const std::string& source, const std::st
         tag = quoted.match(what).captured(1);
     QString reason;
     if (what.startsWith(QLatin1String("Unclosed tag")))
-        reason = QStringLiteral("标记没有结束（缺少“}}”）");
+        reason = RendererText::tr("标记没有结束（缺少“}}”）");
     else if (what.startsWith(QLatin1String("Unclosed section")))
-        reason = QStringLiteral("区段“%1”没有结束标记“{{/%1}}”").arg(tag);
+        reason = RendererText::tr("区段“%1”没有结束标记“{{/%1}}”").arg(tag);
     else if (what.startsWith(QLatin1String("Unopened section")))
-        reason = QStringLiteral("结束标记“{{/%1}}”没有对应的开始标记").arg(tag);
+        reason = RendererText::tr("结束标记“{{/%1}}”没有对应的开始标记").arg(tag);
     else if (what.startsWith(QLatin1String("Invalid set delimiter")))
-        reason = QStringLiteral("分隔符设置标记无效");
+        reason = RendererText::tr("分隔符设置标记无效");
     else
         reason = what;
-    return QStringLiteral("报表模板 %1.html 第 %2 行：%3").arg(name).arg(line).arg(reason);
+    return RendererText::tr("报表模板 %1.html 第 %2 行：%3").arg(name).arg(line).arg(reason);
 }
 
 QString renderFault(const QString& name, const std::string& message)
 {
     QString reason = QString::fromStdString(message);
     if (reason.startsWith(QLatin1String("Lambda with render argument")))
-        reason = QStringLiteral("MoneyMinToBig 只能写成区段：{{#MoneyMinToBig}}{{字段}}{{/"
-                                "MoneyMinToBig}}");
-    return QStringLiteral("报表模板 %1.html：%2").arg(name, reason);
+        reason = RendererText::tr("MoneyMinToBig 只能写成区段：{{#MoneyMinToBig}}{{字段}}{{/"
+                                  "MoneyMinToBig}}");
+    return RendererText::tr("报表模板 %1.html：%2").arg(name, reason);
 }
 
 } // namespace
@@ -523,7 +530,7 @@ QList<ReportNameIssue> UnknownReportNames(const QString& templateText, const Rep
     int line = 1;
     qsizetype pos = 0;
     const auto report = [&](const QString& name, const QString& text) {
-        issues << ReportNameIssue{line, name, QStringLiteral("第 %1 行：%2").arg(line).arg(text)};
+        issues << ReportNameIssue{line, name, RendererText::tr("第 %1 行：%2").arg(line).arg(text)};
     };
     while (pos < templateText.size()) {
         const qsizetype start = templateText.indexOf(open, pos);
@@ -569,11 +576,11 @@ QList<ReportNameIssue> UnknownReportNames(const QString& templateText, const Rep
             if (scopes.size() > 1)
                 scopes.removeLast();
         } else if (sigil == QLatin1Char('>')) {
-            report(name, QStringLiteral("不支持子模板“%1”").arg(name));
+            report(name, RendererText::tr("不支持子模板“%1”").arg(name));
         } else if (sigil == QLatin1Char('#') || sigil == QLatin1Char('^')) {
             const Meaning m = resolve(scopes, data, name, &ds);
             if (m == Meaning::Unknown)
-                report(name, QStringLiteral("没有名为“%1”的数据集、字段或变量").arg(name));
+                report(name, RendererText::tr("没有名为“%1”的数据集、字段或变量").arg(name));
             Scope inner;
             if (sigil == QLatin1Char('#') && m == Meaning::Dataset)
                 inner = Scope{Scope::Row, ds};
@@ -583,10 +590,10 @@ QList<ReportNameIssue> UnknownReportNames(const QString& templateText, const Rep
         } else {
             const Meaning m = resolve(scopes, data, name, &ds);
             if (m == Meaning::Unknown)
-                report(name, QStringLiteral("没有名为“%1”的字段或变量").arg(name));
+                report(name, RendererText::tr("没有名为“%1”的字段或变量").arg(name));
             else if (m == Meaning::Money)
-                report(name, QStringLiteral("MoneyMinToBig 只能写成区段："
-                                            "{{#MoneyMinToBig}}{{字段}}{{/MoneyMinToBig}}"));
+                report(name, RendererText::tr("MoneyMinToBig 只能写成区段："
+                                              "{{#MoneyMinToBig}}{{字段}}{{/MoneyMinToBig}}"));
         }
         line = savedLine;
     }

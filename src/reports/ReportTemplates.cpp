@@ -1,10 +1,12 @@
 #include "reports/ReportTemplates.h"
 
 #include "platform/AppPaths.h"
+#include "platform/Language.h"
 #include "platform/LegacyText.h"
 #include "reports/ReportCatalogue.h"
 #include "reports/ReportRenderer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,9 +28,23 @@ namespace ReportTemplates {
 
 namespace {
 
+// The captions of the generated layouts and the messages, in the
+// interface language.
+struct TemplateText
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportTemplates)
+};
+
 QString resourcePath(const QString& name)
 {
     return QStringLiteral(":/reports/%1.html").arg(name);
+}
+
+// The English layouts are copies of the Chinese ones with their captions
+// written in English; they print the same fields.
+QString englishResourcePath(const QString& name)
+{
+    return QStringLiteral(":/reports/en/%1.html").arg(name);
 }
 
 QString escaped(const QString& s)
@@ -59,14 +75,16 @@ QString listTable(const ReportDataset& ds)
                 .contains(c.name, Qt::CaseInsensitive))
             continue;
         const bool number = c.kind == ReportColumn::Kind::Number;
-        head += QStringLiteral("<th>%1</th>").arg(escaped(c.title));
+        head += QStringLiteral("<th>%1</th>").arg(escaped(ReportColumnCaption(c.title)));
         row += number ? QStringLiteral("<td align=\"right\">{{%1}}</td>").arg(c.name)
                       : QStringLiteral("<td>{{%1}}</td>").arg(c.name);
         if (number) {
             sums += QStringLiteral("<td align=\"right\">{{%1_sum_%2}}</td>").arg(key, c.name);
             anySum = true;
         } else if (first) {
-            sums += QStringLiteral("<td>合计 {{%1_count}} 条</td>").arg(key);
+            sums += QStringLiteral("<td>%1</td>")
+                        .arg(TemplateText::tr("合计 %1 条")
+                                 .arg(QStringLiteral("{{%1_count}}").arg(key)));
         } else {
             sums += QStringLiteral("<td></td>");
         }
@@ -79,25 +97,46 @@ QString listTable(const ReportDataset& ds)
     t += QStringLiteral("{{#%1}}\n<tr>%2</tr>\n{{/%1}}\n").arg(key, row);
     if (anySum)
         t += QStringLiteral("<tr class=\"sum\">%1</tr>\n").arg(sums);
-    t += QStringLiteral("</table>\n{{^%1}}<p>没有记录。</p>{{/%1}}\n").arg(key);
+    t += QStringLiteral("</table>\n{{^%1}}<p>%2</p>{{/%1}}\n")
+             .arg(key, escaped(TemplateText::tr("没有记录。")));
     return t;
 }
 
 // The current contract's main facts, as the main window's reports head them.
 QString contractSummary()
 {
-    return QStringLiteral(
-        "<table class=\"fields\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
-        "<tr><th>合同编号</th><td>{{F_code}}</td><th>合同名称</th><td>{{F_name}}</td></tr>\n"
-        "<tr><th>甲方单位</th><td>{{F_client1}}</td><th>乙方单位</th><td>{{F_client2}}</td></tr>\n"
-        "<tr><th>签订日期</th><td>{{F_date}}</td><th>合同金额</th><td>{{F_totalPrice}} "
-        "{{F_priceunit}}</td></tr>\n"
-        "<tr><th>金额大写</th><td colspan=\"3\">"
-        "{{#MoneyMinToBig}}{{F_totalPrice}}{{/MoneyMinToBig}}</td></tr>\n"
-        "<tr><th>开始日期</th><td>{{F_beginDate}}</td><th>截止日期</th><td>{{F_endDate}}</td></"
-        "tr>\n"
-        "<tr><th>合同状态</th><td>{{F_status}}</td><th>业务员</th><td>{{F_empname}}</td></tr>\n"
-        "</table>\n");
+    auto cell = [](const char* caption, const QString& value) {
+        return QStringLiteral("<th>%1</th><td>%2</td>")
+            .arg(escaped(TemplateText::tr(caption)), value);
+    };
+    QString t = QStringLiteral("<table class=\"fields\" width=\"100%\" border=\"1\" "
+                               "cellspacing=\"0\" cellpadding=\"3\">\n");
+    t += QStringLiteral("<tr>") +
+         cell(QT_TRANSLATE_NOOP("ReportTemplates", "合同编号"), QStringLiteral("{{F_code}}")) +
+         cell(QT_TRANSLATE_NOOP("ReportTemplates", "合同名称"), QStringLiteral("{{F_name}}")) +
+         QStringLiteral("</tr>\n");
+    t += QStringLiteral("<tr>") +
+         cell(QT_TRANSLATE_NOOP("ReportTemplates", "甲方单位"), QStringLiteral("{{F_client1}}")) +
+         cell(QT_TRANSLATE_NOOP("ReportTemplates", "乙方单位"), QStringLiteral("{{F_client2}}")) +
+         QStringLiteral("</tr>\n");
+    t += QStringLiteral("<tr>") +
+         cell(QT_TRANSLATE_NOOP("ReportTemplates", "签订日期"), QStringLiteral("{{F_date}}")) +
+         cell(QT_TRANSLATE_NOOP("ReportTemplates", "合同金额"),
+              QStringLiteral("{{F_totalPrice}} {{F_priceunit}}")) +
+         QStringLiteral("</tr>\n");
+    t += QStringLiteral("<tr><th>%1</th><td colspan=\"3\">"
+                        "{{#MoneyMinToBig}}{{F_totalPrice}}{{/MoneyMinToBig}}</td></tr>\n")
+             .arg(escaped(TemplateText::tr("金额大写")));
+    t += QStringLiteral("<tr>") +
+         cell(QT_TRANSLATE_NOOP("ReportTemplates", "开始日期"), QStringLiteral("{{F_beginDate}}")) +
+         cell(QT_TRANSLATE_NOOP("ReportTemplates", "截止日期"), QStringLiteral("{{F_endDate}}")) +
+         QStringLiteral("</tr>\n");
+    t += QStringLiteral("<tr>") +
+         cell(QT_TRANSLATE_NOOP("ReportTemplates", "合同状态"), QStringLiteral("{{F_status}}")) +
+         cell(QT_TRANSLATE_NOOP("ReportTemplates", "业务员"), QStringLiteral("{{F_empname}}")) +
+         QStringLiteral("</tr>\n");
+    t += QStringLiteral("</table>\n");
+    return t;
 }
 
 } // namespace
@@ -122,8 +161,8 @@ QString generatedDefault(const ReportCatalogueEntry& e)
 {
     QString t = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
                                "<title>%1</title>\n%2\n</head>\n<body>\n")
-                    .arg(escaped(e.title), pageMeta(e));
-    t += QStringLiteral("<h2 align=\"center\">%1</h2>\n").arg(escaped(e.title));
+                    .arg(escaped(ReportTitleCaption(e.title)), pageMeta(e));
+    t += QStringLiteral("<h2 align=\"center\">%1</h2>\n").arg(escaped(ReportTitleCaption(e.title)));
     t += QStringLiteral("<table width=\"100%\"><tr><td>{{sCurKHname}}</td>"
                         "<td align=\"right\">{{memoDate}}</td></tr></table>\n");
     const bool contractReport = !e.datasets.isEmpty() &&
@@ -137,13 +176,16 @@ QString generatedDefault(const ReportCatalogueEntry& e)
         if (!listed)
             continue;
         if (e.datasets.size() > 1)
-            t += QStringLiteral("<h3>%1</h3>\n").arg(escaped(e.datasetTitles.value(i, ds.name())));
+            t += QStringLiteral("<h3>%1</h3>\n")
+                     .arg(escaped(ReportTitleCaption(e.datasetTitles.value(i, ds.name()))));
         t += listTable(ds);
     }
     if (contractReport)
-        t += QStringLiteral("<p></p>\n<table width=\"100%\"><tr><td>甲方（签章）：</td>"
-                            "<td>乙方（签章）：</td></tr>\n<tr><td>日期：</td><td>日期："
-                            "</td></tr></table>\n");
+        t += QStringLiteral("<p></p>\n<table width=\"100%\"><tr><td>%1</td><td>%2</td></tr>\n"
+                            "<tr><td>%3</td><td>%3</td></tr></table>\n")
+                 .arg(escaped(TemplateText::tr("甲方（签章）：")),
+                      escaped(TemplateText::tr("乙方（签章）：")),
+                      escaped(TemplateText::tr("日期：")));
     t += QStringLiteral("</body>\n</html>\n");
     return t;
 }
@@ -155,7 +197,13 @@ QString defaultText(const QString& name)
     initReportResources();
     const ReportCatalogueEntry* e = FindReportCatalogueEntry(name);
     // The resource is named as the catalogue spells the report.
-    QFile file(resourcePath(e ? e->name : name));
+    const QString spelt = e ? e->name : name;
+    if (Language::current() == Language::kEnglish) {
+        QFile english(englishResourcePath(spelt));
+        if (english.open(QIODevice::ReadOnly))
+            return QString::fromUtf8(english.readAll());
+    }
+    QFile file(resourcePath(spelt));
     if (file.open(QIODevice::ReadOnly))
         return QString::fromUtf8(file.readAll());
     return e ? generatedDefault(*e) : QString();
@@ -170,7 +218,7 @@ bool load(const QString& name, Loaded* out, QString* error)
 {
     if (!isValidName(name)) {
         if (error)
-            *error = QStringLiteral("报表名称“%1”无效").arg(name);
+            *error = TemplateText::tr("报表名称“%1”无效").arg(name);
         return false;
     }
     const QString path = operatorPath(name);
@@ -178,7 +226,7 @@ bool load(const QString& name, Loaded* out, QString* error)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             if (error)
-                *error = QStringLiteral("无法读取报表模板 %1：%2")
+                *error = TemplateText::tr("无法读取报表模板 %1：%2")
                              .arg(QDir::toNativeSeparators(path), file.errorString());
             return false;
         }
@@ -190,7 +238,7 @@ bool load(const QString& name, Loaded* out, QString* error)
     const QString text = defaultText(name);
     if (text.isEmpty()) {
         if (error)
-            *error = QStringLiteral("报表模板 %1.html 不存在").arg(name);
+            *error = TemplateText::tr("报表模板 %1.html 不存在").arg(name);
         return false;
     }
     out->text = text;
@@ -203,7 +251,7 @@ bool saveOperatorCopy(const QString& name, const QString& text, QString* error)
 {
     if (!isValidName(name)) {
         if (error)
-            *error = QStringLiteral("报表名称“%1”无效").arg(name);
+            *error = TemplateText::tr("报表名称“%1”无效").arg(name);
         return false;
     }
     if (!CheckReportTemplateSyntax(name, text, error))
@@ -211,13 +259,13 @@ bool saveOperatorCopy(const QString& name, const QString& text, QString* error)
     const QString path = operatorPath(name);
     if (!QDir().mkpath(folder())) {
         if (error)
-            *error = QStringLiteral("无法建立文件夹 %1").arg(QDir::toNativeSeparators(folder()));
+            *error = TemplateText::tr("无法建立文件夹 %1").arg(QDir::toNativeSeparators(folder()));
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
         if (error)
-            *error = QStringLiteral("无法保存报表模板 %1：%2")
+            *error = TemplateText::tr("无法保存报表模板 %1：%2")
                          .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }
@@ -228,7 +276,7 @@ bool removeOperatorCopy(const QString& name, QString* error)
 {
     if (!isValidName(name)) {
         if (error)
-            *error = QStringLiteral("报表名称“%1”无效").arg(name);
+            *error = TemplateText::tr("报表名称“%1”无效").arg(name);
         return false;
     }
     const QString path = operatorPath(name);
@@ -237,7 +285,7 @@ bool removeOperatorCopy(const QString& name, QString* error)
     QFile file(path);
     if (!file.remove()) {
         if (error)
-            *error = QStringLiteral("无法删除报表模板 %1：%2")
+            *error = TemplateText::tr("无法删除报表模板 %1：%2")
                          .arg(QDir::toNativeSeparators(path), file.errorString());
         return false;
     }

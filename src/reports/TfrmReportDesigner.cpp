@@ -66,18 +66,22 @@ ReportDataset firstRows(const ReportDataset& ds, int rows)
 
 QString variableCaption(const QString& name)
 {
-    static const QList<QPair<QString, QString>> captions = {
-        {QStringLiteral("sCurKHname"), QStringLiteral("公司名称")},
-        {QStringLiteral("memoDate"), QStringLiteral("日期范围")},
-        {QStringLiteral("memoCaption"), QStringLiteral("标题")},
-        {QStringLiteral("Memo1"), QStringLiteral("说明一")},
-        {QStringLiteral("Memo2"), QStringLiteral("说明二")},
-        {QStringLiteral("PageMaxRow"), QStringLiteral("每张单据的行数")},
-        {QStringLiteral("PrintDate"), QStringLiteral("打印日期")},
+    static const struct
+    {
+        const char* name;
+        const char* caption;
+    } captions[] = {
+        {"sCurKHname", QT_TRANSLATE_NOOP("TfrmReportDesigner", "公司名称")},
+        {"memoDate", QT_TRANSLATE_NOOP("TfrmReportDesigner", "日期范围")},
+        {"memoCaption", QT_TRANSLATE_NOOP("TfrmReportDesigner", "标题")},
+        {"Memo1", QT_TRANSLATE_NOOP("TfrmReportDesigner", "说明一")},
+        {"Memo2", QT_TRANSLATE_NOOP("TfrmReportDesigner", "说明二")},
+        {"PageMaxRow", QT_TRANSLATE_NOOP("TfrmReportDesigner", "每张单据的行数")},
+        {"PrintDate", QT_TRANSLATE_NOOP("TfrmReportDesigner", "打印日期")},
     };
     for (const auto& c : captions) {
-        if (c.first.compare(name, Qt::CaseInsensitive) == 0)
-            return c.second;
+        if (name.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
+            return TfrmReportDesigner::tr(c.caption);
     }
     return QString();
 }
@@ -88,7 +92,7 @@ QTreeWidgetItem* addItem(QTreeWidgetItem* parent, const QString& name, const QSt
     auto* item = new QTreeWidgetItem(parent, QStringList{name, caption});
     item->setData(0, kMarkupRole, markup);
     if (!markup.isEmpty())
-        item->setToolTip(0, QStringLiteral("双击插入 %1").arg(markup));
+        item->setToolTip(0, TfrmReportDesigner::tr("双击插入 %1").arg(markup));
     return item;
 }
 
@@ -108,7 +112,7 @@ TfrmReportDesigner::TfrmReportDesigner(const QString& name, const ReportData& da
     : QDialog(parent), m_name(name), m_data(data)
 {
     setObjectName(QStringLiteral("TfrmReportDesigner"));
-    setWindowTitle(QStringLiteral("报表设计 - %1[*]").arg(name));
+    setWindowTitle(tr("报表设计 - %1[*]").arg(name));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     resize(1280, 780);
 
@@ -121,7 +125,7 @@ TfrmReportDesigner::TfrmReportDesigner(const QString& name, const ReportData& da
 
     m_palette = new QTreeWidget;
     m_palette->setObjectName(QStringLiteral("tvPalette"));
-    m_palette->setHeaderLabels({QStringLiteral("名称"), QStringLiteral("说明")});
+    m_palette->setHeaderLabels({tr("名称"), tr("说明")});
     m_palette->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(m_palette, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { insertPaletteItem(item); });
@@ -157,20 +161,20 @@ TfrmReportDesigner::TfrmReportDesigner(const QString& name, const ReportData& da
         const char* name;
         const char* text;
     };
-    const Button defs[] = {{"btnSave", "保存"},
-                           {"btnDefault", "恢复默认"},
-                           {"btnPreview", "预览"},
-                           {"btnClose", "关闭"}};
+    const Button defs[] = {{"btnSave", QT_TR_NOOP("保存")},
+                           {"btnDefault", QT_TR_NOOP("恢复默认")},
+                           {"btnPreview", QT_TR_NOOP("预览")},
+                           {"btnClose", QT_TR_NOOP("关闭")}};
     QPushButton* made[4] = {};
     for (int i = 0; i < 4; ++i) {
-        made[i] = new QPushButton(QString::fromUtf8(defs[i].text), this);
+        made[i] = new QPushButton(tr(defs[i].text), this);
         made[i]->setObjectName(QLatin1String(defs[i].name));
         made[i]->setAutoDefault(false);
         if (i == 3)
             buttons->addStretch(1);
         buttons->addWidget(made[i]);
     }
-    made[0]->setToolTip(QStringLiteral("保存模板（Ctrl+S）"));
+    made[0]->setToolTip(tr("保存模板（Ctrl+S）"));
     connect(made[0], &QPushButton::clicked, this, [this] { save(); });
     connect(made[1], &QPushButton::clicked, this, [this] { restoreDefault(); });
     connect(made[2], &QPushButton::clicked, this, [this] { previewReport(); });
@@ -221,28 +225,29 @@ void TfrmReportDesigner::buildPalette()
         }
     }
 
-    auto* sets = new QTreeWidgetItem(m_palette, QStringList{QStringLiteral("数据集")});
+    auto* sets = new QTreeWidgetItem(m_palette, QStringList{tr("数据集")});
     const ReportDataset* master = m_data.master();
     for (const ReportDataset& ds : datasets) {
         QString title;
         if (entry) {
             for (int i = 0; i < entry->datasets.size(); ++i) {
                 if (entry->datasets.at(i).name().compare(ds.name(), Qt::CaseInsensitive) == 0)
-                    title = entry->datasetTitles.value(i);
+                    title = ReportTitleCaption(entry->datasetTitles.value(i));
             }
         }
         QTreeWidgetItem* set = addItem(sets, ds.name(), title, section(ds.name()));
-        addItem(set, ds.name() + QStringLiteral("_count"), QStringLiteral("记录数"),
+        addItem(set, ds.name() + QStringLiteral("_count"), tr("记录数"),
                 field(ds.name() + QStringLiteral("_count")));
         QTreeWidgetItem* sums = nullptr;
         for (const ReportColumn& c : ds.columns()) {
-            addItem(set, c.name, c.title == c.name ? QString() : c.title, field(c.name));
+            addItem(set, c.name, c.title == c.name ? QString() : ReportColumnCaption(c.title),
+                    field(c.name));
             if (c.kind != ReportColumn::Kind::Number)
                 continue;
             if (!sums)
-                sums = addItem(set, QStringLiteral("合计"), QString(), QString());
+                sums = addItem(set, tr("合计"), QString(), QString());
             const QString sum = ds.name() + QStringLiteral("_sum_") + c.name;
-            addItem(sums, sum, c.title, field(sum));
+            addItem(sums, sum, ReportColumnCaption(c.title), field(sum));
         }
         if (master && master->name().compare(ds.name(), Qt::CaseInsensitive) == 0)
             set->setExpanded(true);
@@ -255,23 +260,23 @@ void TfrmReportDesigner::buildPalette()
     for (const auto& v : m_data.variables())
         names << v.first;
     names << QStringLiteral("PrintDate");
-    auto* vars = new QTreeWidgetItem(m_palette, QStringList{QStringLiteral("变量")});
+    auto* vars = new QTreeWidgetItem(m_palette, QStringList{tr("变量")});
     for (const QString& v : names)
         addItem(vars, v, variableCaption(v), field(v));
-    addItem(vars, QStringLiteral("line_no"), QStringLiteral("行号（数据集之内）"),
+    addItem(vars, QStringLiteral("line_no"), tr("行号（数据集之内）"),
             field(QStringLiteral("line_no")));
     vars->setExpanded(true);
 
-    auto* functions = new QTreeWidgetItem(m_palette, QStringList{QStringLiteral("函数")});
+    auto* functions = new QTreeWidgetItem(m_palette, QStringList{tr("函数")});
     QTreeWidgetItem* capitals =
-        addItem(functions, QStringLiteral("MoneyMinToBig"), QStringLiteral("金额小写转大写"),
+        addItem(functions, QStringLiteral("MoneyMinToBig"), tr("金额小写转大写"),
                 section(QStringLiteral("MoneyMinToBig")));
     for (const ReportDataset& ds : datasets) {
         if (!master || master->name().compare(ds.name(), Qt::CaseInsensitive) != 0)
             continue;
         for (const ReportColumn& c : ds.columns()) {
             if (c.kind == ReportColumn::Kind::Number)
-                addItem(capitals, c.name, QStringLiteral("大写：%1").arg(c.title),
+                addItem(capitals, c.name, tr("大写：%1").arg(ReportColumnCaption(c.title)),
                         QStringLiteral("{{#MoneyMinToBig}}{{%1}}{{/MoneyMinToBig}}").arg(c.name));
         }
     }
@@ -405,7 +410,7 @@ void TfrmReportDesigner::refreshPreview()
     if (!CheckReportTemplateSyntax(m_name, t, &why, &line)) {
         m_errorLine = qMax(1, line);
         markErrorLine(m_errorLine);
-        showStatus(why + QStringLiteral("（预览仍是上一次无误的模板）"), 2);
+        showStatus(why + tr("（预览仍是上一次无误的模板）"), 2);
         m_preview->setEnabled(false);
         return;
     }
@@ -449,13 +454,13 @@ void TfrmReportDesigner::refreshPreview()
         QStringList shown;
         for (int i = 0; i < issues.size() && i < kIssuesShown; ++i)
             shown << issues.at(i).text;
-        QString status = QStringLiteral("数据中没有的名称：") + shown.join(QStringLiteral("；"));
+        QString status = tr("数据中没有的名称：") + shown.join(QStringLiteral("；"));
         if (issues.size() > kIssuesShown)
-            status += QStringLiteral("（共 %1 处）").arg(issues.size());
+            status += tr("（共 %1 处）").arg(issues.size());
         showStatus(status, 1);
         return;
     }
-    showStatus(QStringLiteral("模板无误。预览取每个数据集的前 %1 条记录。").arg(kPreviewRows), 0);
+    showStatus(tr("模板无误。预览取每个数据集的前 %1 条记录。").arg(kPreviewRows), 0);
 }
 
 bool TfrmReportDesigner::save()
@@ -468,19 +473,18 @@ bool TfrmReportDesigner::save()
         markErrorLine(m_errorLine);
         showStatus(why, 2);
         moveCursorToLine(m_errorLine);
-        ShowMess(QStringLiteral("%1\n模板有错误，没有保存。").arg(why), mkError);
+        ShowMess(tr("%1\n模板有错误，没有保存。").arg(why), mkError);
         return false;
     }
     if (!ReportTemplates::saveOperatorCopy(m_name, t, &why)) {
         showStatus(why, 2);
-        ShowMess(QStringLiteral("模板没有保存：%1").arg(why), mkError);
+        ShowMess(tr("模板没有保存：%1").arg(why), mkError);
         return false;
     }
     m_editor->document()->setModified(false);
     refreshPreview();
-    showStatus(QStringLiteral("已保存：%1")
-                   .arg(QDir::toNativeSeparators(ReportTemplates::operatorPath(m_name))),
-               0);
+    showStatus(
+        tr("已保存：%1").arg(QDir::toNativeSeparators(ReportTemplates::operatorPath(m_name))), 0);
     return true;
 }
 
@@ -489,9 +493,9 @@ bool TfrmReportDesigner::restoreDefault()
     const QString path = ReportTemplates::operatorPath(m_name);
     const QString question =
         QFileInfo::exists(path)
-            ? QStringLiteral("要恢复报表 %1 的默认模板吗？已保存的模板 %2 将被删除。")
+            ? tr("要恢复报表 %1 的默认模板吗？已保存的模板 %2 将被删除。")
                   .arg(m_name, QDir::toNativeSeparators(path))
-            : QStringLiteral("要恢复报表 %1 的默认模板吗？编辑器中的修改将被放弃。").arg(m_name);
+            : tr("要恢复报表 %1 的默认模板吗？编辑器中的修改将被放弃。").arg(m_name);
     if (ShowMess(question, mkQuestion) != 1)
         return false;
     QString why;
@@ -520,8 +524,8 @@ void TfrmReportDesigner::previewReport()
 void TfrmReportDesigner::reject()
 {
     if (isModified()) {
-        const int answer = ShowMess(QStringLiteral("报表模板 %1 已修改，要保存吗？").arg(m_name),
-                                    mkQuestionCancel);
+        const int answer =
+            ShowMess(tr("报表模板 %1 已修改，要保存吗？").arg(m_name), mkQuestionCancel);
         if (answer == 1) {
             if (!save())
                 return;

@@ -1,6 +1,7 @@
 #include "reports/TfrmReportMan.h"
 
 #include "platform/UserDialogs.h"
+#include "reports/ReportCatalogue.h"
 #include "reports/ReportServices.h"
 
 #include <QHBoxLayout>
@@ -14,13 +15,13 @@ TfrmReportMan::TfrmReportMan(const QList<ContractReport>& entries, ReportDataPro
     : QDialog(parent), m_entries(entries), m_provider(std::move(provider))
 {
     setObjectName(QStringLiteral("TfrmReportMan"));
-    setWindowTitle(QStringLiteral("报表管理器"));
+    setWindowTitle(tr("报表管理器"));
 
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("lbReports"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const ContractReport& r : m_entries) {
-        auto* item = new QListWidgetItem(r.caption, m_list);
+        auto* item = new QListWidgetItem(ReportTitleCaption(r.caption), m_list);
         item->setData(Qt::UserRole, r.position);
         item->setToolTip(QStringLiteral("Qr/%1.html").arg(r.templateName));
     }
@@ -28,7 +29,7 @@ TfrmReportMan::TfrmReportMan(const QList<ContractReport>& entries, ReportDataPro
     m_list->setCurrentRow(-1);
     m_list->clearSelection();
 
-    auto* hint = new QLabel(QStringLiteral("要设计或预览报表，请先在列表框中选中后再操作"));
+    auto* hint = new QLabel(tr("要设计或预览报表，请先在列表框中选中后再操作"));
     hint->setObjectName(QStringLiteral("lblHint"));
     hint->setWordWrap(true);
 
@@ -38,10 +39,12 @@ TfrmReportMan::TfrmReportMan(const QList<ContractReport>& entries, ReportDataPro
         const char* name;
         const char* text;
     };
-    const Button defs[] = {{"btnDesign", "设计"}, {"btnPreview", "预览"}, {"btnClose", "关闭"}};
+    const Button defs[] = {{"btnDesign", QT_TR_NOOP("设计")},
+                           {"btnPreview", QT_TR_NOOP("预览")},
+                           {"btnClose", QT_TR_NOOP("关闭")}};
     QPushButton* made[3] = {};
     for (int i = 0; i < 3; ++i) {
-        made[i] = new QPushButton(QString::fromUtf8(defs[i].text), this);
+        made[i] = new QPushButton(tr(defs[i].text), this);
         made[i]->setObjectName(QLatin1String(defs[i].name));
         made[i]->setAutoDefault(false);
         buttons->addWidget(made[i]);

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QToolBar>
 
+#include <memory>
+
 namespace {
 
 // The folder the last PDF went to, for the next one.
@@ -36,11 +38,18 @@ QString suggestedPdfName(const ReportDocument& report)
     return QDir(folder).filePath(base + QStringLiteral(".pdf"));
 }
 
+// The preview's pages and the printer's: a report of many pages shows its
+// progress. It cannot be stopped halfway: a printer (or the print dialog's
+// PDF file) would keep the pages painted so far.
 void paintReport(const ReportDocument& report, QPrinter* printer)
 {
+    const std::unique_ptr<JobProgress> progress = UserDialogs::current().startProgress(
+        TfrmReportPreview::tr("打印"), TfrmReportPreview::tr("正在排版报表……"), false);
     QString why;
-    if (report.print(printer, &why) == 0)
-        ShowMess(QStringLiteral("报表没有打印出来：%1").arg(why), mkError);
+    const int pages = report.print(printer, &why, progress.get());
+    progress->finish();
+    if (pages == 0)
+        ShowMess(TfrmReportPreview::tr("报表没有打印出来：%1").arg(why), mkError);
 }
 
 } // namespace
@@ -51,12 +60,12 @@ TfrmReportPreview::TfrmReportPreview(const ReportDocument& report, QPrinter* pri
 {
     setObjectName(QStringLiteral("TfrmReportPreview"));
     const QString title = report.title().isEmpty() ? report.name() : report.title();
-    setWindowTitle(QStringLiteral("打印预览 - %1").arg(title));
+    setWindowTitle(TfrmReportPreview::tr("打印预览 - %1").arg(title));
     resize(1000, 760);
 
-    auto* save = new QAction(QStringLiteral("保存为PDF"), this);
+    auto* save = new QAction(TfrmReportPreview::tr("保存为PDF"), this);
     save->setObjectName(QStringLiteral("actSavePdf"));
-    save->setToolTip(QStringLiteral("把报表保存为 PDF 文件"));
+    save->setToolTip(TfrmReportPreview::tr("把报表保存为 PDF 文件"));
     connect(save, &QAction::triggered, this, [this] { savePdf(); });
     if (auto* bar = findChild<QToolBar*>()) {
         bar->addSeparator();
@@ -94,18 +103,26 @@ void ShowReportPreview(const ReportDocument& report, QWidget* parent)
 int SaveReportPdf(const ReportDocument& report)
 {
     const QString path = UserDialogs::current().saveFileName(
-        QStringLiteral("保存为PDF"), suggestedPdfName(report), QStringLiteral("PDF 文件 (*.pdf)"));
+        TfrmReportPreview::tr("保存为PDF"), suggestedPdfName(report),
+        TfrmReportPreview::tr("PDF 文件 (*.pdf)"));
     if (path.isEmpty())
         return 0;
     lastPdfFolder() = QFileInfo(path).absolutePath();
     QString why;
+    const std::unique_ptr<JobProgress> progress = UserDialogs::current().startProgress(
+        TfrmReportPreview::tr("保存为PDF"), TfrmReportPreview::tr("正在输出报表……"), true);
     // The file dialog has asked before naming a file that exists.
-    const int pages = WriteReportPdf(report, path, true, &why);
+    const int pages = WriteReportPdf(report, path, true, &why, progress.get());
+    // Stopped: nothing was written, and nothing is said.
+    if (progress->wasCancelled())
+        return 0;
+    progress->finish();
     if (pages == 0) {
-        ShowMess(QStringLiteral("PDF 文件没有保存：%1").arg(why), mkError);
+        ShowMess(TfrmReportPreview::tr("PDF 文件没有保存：%1").arg(why), mkError);
         return 0;
     }
-    ShowMess(QStringLiteral("已输出 %1 页：%2").arg(pages).arg(QDir::toNativeSeparators(path)),
-             mkInfo);
+    ShowMess(
+        TfrmReportPreview::tr("已输出 %1 页：%2").arg(pages).arg(QDir::toNativeSeparators(path)),
+        mkInfo);
     return pages;
 }

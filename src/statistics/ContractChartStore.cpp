@@ -2,6 +2,8 @@
 
 #include "data/StoredDate.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -17,9 +19,18 @@ struct Grouping
 };
 
 const Grouping kGroupings[] = {
-    {"合同类型", "F_type"},    {"业 务 员", "F_empname"}, {"部    门", "F_dept"},
-    {"合同状态", "F_status"},  {"工程项目", "F_GCname"},  {"甲方单位", "F_client1"},
-    {"乙方单位", "F_client2"},
+    {QT_TRANSLATE_NOOP("ContractChartStore", "合同类型"), "F_type"},
+    {QT_TRANSLATE_NOOP("ContractChartStore", "业 务 员"), "F_empname"},
+    {QT_TRANSLATE_NOOP("ContractChartStore", "部    门"), "F_dept"},
+    {QT_TRANSLATE_NOOP("ContractChartStore", "合同状态"), "F_status"},
+    {QT_TRANSLATE_NOOP("ContractChartStore", "工程项目"), "F_GCname"},
+    {QT_TRANSLATE_NOOP("ContractChartStore", "甲方单位"), "F_client1"},
+    {QT_TRANSLATE_NOOP("ContractChartStore", "乙方单位"), "F_client2"},
+};
+
+struct ChartText
+{
+    Q_DECLARE_TR_FUNCTIONS(ContractChartStore)
 };
 
 int validEntry(int entry)
@@ -36,7 +47,7 @@ int groupingCount()
 
 QString groupingTitle(int entry)
 {
-    return QString::fromUtf8(kGroupings[validEntry(entry)].title);
+    return ChartText::tr(kGroupings[validEntry(entry)].title);
 }
 
 QString groupingColumn(int entry)
@@ -121,7 +132,7 @@ QList<Slice> pieSlices(const RecordSet& result, int keep, double least)
 
 QString othersCaption()
 {
-    return QStringLiteral("其他");
+    return ChartText::tr("其他");
 }
 
 QString sliceLabel(const QString& name, double value, double total)
@@ -133,12 +144,12 @@ QString sliceLabel(const QString& name, double value, double total)
 
 QString chartTitle(int entry)
 {
-    return groupingTitle(entry) + QStringLiteral("/合同档案统计分析直方图");
+    return ChartText::tr("%1/合同档案统计分析直方图").arg(groupingTitle(entry));
 }
 
 QString initialChartTitle()
 {
-    return QStringLiteral("合同档案统计分析直方图");
+    return ChartText::tr("合同档案统计分析直方图");
 }
 
 } // namespace ContractChartStore

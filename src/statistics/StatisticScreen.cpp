@@ -48,10 +48,11 @@ ListScreen::Options screenOptions(StatisticStore::Kind kind)
     const Definition& def = StatisticStore::definition(kind);
     ListScreen::Options o;
     o.className = def.className;
-    o.caption = def.caption;
+    o.caption = translated(def.caption);
     o.layoutName = def.layoutName;
-    o.exportTitle = def.exportTitle;
-    o.printFormats = def.printFormats;
+    o.exportTitle = translated(def.exportTitle);
+    for (const QString& format : def.printFormats)
+        o.printFormats << translated(format);
     return o;
 }
 
@@ -79,7 +80,7 @@ StatisticScreen::StatisticScreen(Kind kind, QWidget* parent)
         auto* menu = new QMenu(this);
         menu->setObjectName(QStringLiteral("pmDesign"));
         for (int i = 0; i < m_def.printFormats.size(); ++i) {
-            QAction* entry = menu->addAction(m_def.printFormats.at(i));
+            QAction* entry = menu->addAction(translated(m_def.printFormats.at(i)));
             entry->setObjectName(QStringLiteral("mnuDesign%1").arg(i + 1));
             connect(entry, &QAction::triggered, this, [this, i] { designFormat(i); });
         }
@@ -105,7 +106,7 @@ void StatisticScreen::buildCriteria()
     auto place = [&](const QString& caption, QWidget* control, int span = 1) {
         if (cell % pairs + span > pairs)
             cell += pairs - cell % pairs;
-        auto* l = new QLabel(caption, criteria());
+        auto* l = new QLabel(translated(caption), criteria());
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setBuddy(control);
         const int row = cell / pairs;
@@ -129,9 +130,9 @@ void StatisticScreen::buildCriteria()
         auto* box = new QWidget(criteria());
         auto* h = new QHBoxLayout(box);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(QStringLiteral("自"), box));
+        h->addWidget(new QLabel(tr("自"), box));
         h->addWidget(*from);
-        h->addWidget(new QLabel(QStringLiteral("至"), box));
+        h->addWidget(new QLabel(tr("至"), box));
         h->addWidget(*to);
         h->addStretch(1);
         QLabel* l = place(r.label, box, 2);
@@ -211,13 +212,13 @@ void StatisticScreen::buildCriteria()
     auto addGroup = [&](const Group& group) {
         if (group.captions.isEmpty())
             return;
-        auto* box = new QGroupBox(group.title, criteria());
+        auto* box = new QGroupBox(translated(group.title), criteria());
         box->setObjectName(group.key);
         auto* h = new QHBoxLayout(box);
         h->setContentsMargins(6, 2, 6, 2);
         auto* buttons = new QButtonGroup(box);
         for (int i = 0; i < group.captions.size(); ++i) {
-            auto* rb = new QRadioButton(group.captions.at(i), box);
+            auto* rb = new QRadioButton(translated(group.captions.at(i)), box);
             rb->setObjectName(QStringLiteral("rb%1%2").arg(group.key.mid(2)).arg(i));
             buttons->addButton(rb, i);
             h->addWidget(rb);
@@ -228,8 +229,9 @@ void StatisticScreen::buildCriteria()
     };
     if (m_def.period) {
         Group period{QStringLiteral("rgPeriod"),
-                     QStringLiteral("统计期间"),
-                     {QStringLiteral("本年"), QStringLiteral("历史")},
+                     QStringLiteral(QT_TRANSLATE_NOOP("StatisticStore", "统计期间")),
+                     {QStringLiteral(QT_TRANSLATE_NOOP("StatisticStore", "本年")),
+                      QStringLiteral(QT_TRANSLATE_NOOP("StatisticStore", "历史"))},
                      {0, 1}};
         addGroup(period);
         // The change dates are asked only for "历史".
@@ -266,10 +268,10 @@ void StatisticScreen::buildLineGrid()
 
     // The grid menu acts on the line grid.
     m_lines->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* chooseColumns = new QAction(QStringLiteral("显示字段列表"), m_lines->view());
+    auto* chooseColumns = new QAction(tr("显示字段列表"), m_lines->view());
     chooseColumns->setObjectName(QStringLiteral("mnuLineFieldList"));
     connect(chooseColumns, &QAction::triggered, this, [this] { ChooseGridColumns(m_lines); });
-    auto* saveLayout = new QAction(QStringLiteral("保存当前设置"), m_lines->view());
+    auto* saveLayout = new QAction(tr("保存当前设置"), m_lines->view());
     saveLayout->setObjectName(QStringLiteral("mnuLineSaveLayout"));
     connect(saveLayout, &QAction::triggered, this,
             [this] { AskAndSaveGridLayout(m_lines, m_def.lineLayoutName); });
@@ -421,7 +423,7 @@ void StatisticScreen::print(int format)
     if (format == 0)
         PreviewReport(m_def.reportTemplate, rows, reportAnswers(), this);
     else
-        PrintGrid(grid(), m_def.caption, 0, QStringLiteral("date"), periodText());
+        PrintGrid(grid(), translated(m_def.caption), 0, QStringLiteral("date"), periodText());
 }
 
 void StatisticScreen::design()

@@ -5,6 +5,8 @@
 #include "data/SqlDialect.h"
 #include "data/StoredDate.h"
 
+#include <QCoreApplication>
+
 namespace StatisticStore {
 
 namespace {
@@ -14,6 +16,12 @@ QString S(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+// The period a changes report prints, in the interface language.
+struct PeriodText
+{
+    Q_DECLARE_TR_FUNCTIONS(StatisticStore)
+};
+
 const QString kSKtable = QStringLiteral("tempSKrec");
 const QString kFHtable = QStringLiteral("tempFHrec");
 
@@ -21,48 +29,74 @@ const QString kFHtable = QStringLiteral("tempFHrec");
 
 Field contractName()
 {
-    return {
-        S("edtHTname"), S("合同名称："), S("c.F_name"), Match::AnywhereUntrimmed, Control::Edit, {},
-        Scope::Row,     S("Contract"),   S("F_name")};
+    return {S("edtHTname"), S(QT_TRANSLATE_NOOP("StatisticStore", "合同名称：")),
+            S("c.F_name"),  Match::AnywhereUntrimmed,
+            Control::Edit,  {},
+            Scope::Row,     S("Contract"),
+            S("F_name")};
 }
 Field contractCode()
 {
-    return {S("edtHTcode"), S("合同编号："), S("c.F_code"), Match::Prefix, Control::Edit, {},
-            Scope::Row,     S("Contract"),   S("F_code")};
+    return {S("edtHTcode"), S(QT_TRANSLATE_NOOP("StatisticStore", "合同编号：")),
+            S("c.F_code"),  Match::Prefix,
+            Control::Edit,  {},
+            Scope::Row,     S("Contract"),
+            S("F_code")};
 }
 Field contractType()
 {
-    return {S("edtHTtype"), S("合同类型："),       S("c.F_type"),
-            Match::Prefix,  Control::ContractType, {},
-            Scope::Row,     S("Contract"),         S("F_type")};
+    return {S("edtHTtype"),
+            S(QT_TRANSLATE_NOOP("StatisticStore", "合同类型：")),
+            S("c.F_type"),
+            Match::Prefix,
+            Control::ContractType,
+            {},
+            Scope::Row,
+            S("Contract"),
+            S("F_type")};
 }
-Field salesman(const char* label = "业 务 员：", const char* column = "c.F_empName")
+Field salesman(const char* label = QT_TRANSLATE_NOOP("StatisticStore", "业 务 员："),
+               const char* column = "c.F_empName")
 {
     return {S("cbbEmpName"), S(label),      S(column),     Match::Prefix, Control::Salesman, {},
             Scope::Row,      S("Contract"), S("F_empname")};
 }
 Field department()
 {
-    return {S("cbbDept"), S("所属部门："), S("c.F_dept"), Match::Prefix, Control::Department,
-            {},           Scope::Row,      S("Contract"), S("F_dept")};
+    return {S("cbbDept"),        S(QT_TRANSLATE_NOOP("StatisticStore", "所属部门：")),
+            S("c.F_dept"),       Match::Prefix,
+            Control::Department, {},
+            Scope::Row,          S("Contract"),
+            S("F_dept")};
 }
 Field project(Control control = Control::Project)
 {
-    return {S("edtGCname"), S("工程项目："), S("c.F_GCname"), Match::Anywhere, control, {},
-            Scope::Row,     S("Contract"),   S("F_GCname")};
+    return {S("edtGCname"),  S(QT_TRANSLATE_NOOP("StatisticStore", "工程项目：")),
+            S("c.F_GCname"), Match::Anywhere,
+            control,         {},
+            Scope::Row,      S("Contract"),
+            S("F_GCname")};
 }
 Field status()
 {
-    return {S("cbbStatus"), S("合同状态："), S("c.F_status"), Match::Anywhere, Control::PickList,
-            S("status"),    Scope::Row,      S("Contract"),   S("F_status")};
+    return {S("cbbStatus"),    S(QT_TRANSLATE_NOOP("StatisticStore", "合同状态：")),
+            S("c.F_status"),   Match::Anywhere,
+            Control::PickList, S("status"),
+            Scope::Row,        S("Contract"),
+            S("F_status")};
 }
 Field party(int which)
 {
     const QString n = QString::number(which);
-    return {S("edtClient") + n,   which == 1 ? S("甲方单位：") : S("乙方单位："),
-            S("c.F_client") + n,  Match::Prefix,
-            Control::Counterpart, {},
-            Scope::Row,           S("Contract"),
+    return {S("edtClient") + n,
+            which == 1 ? S(QT_TRANSLATE_NOOP("StatisticStore", "甲方单位："))
+                       : S(QT_TRANSLATE_NOOP("StatisticStore", "乙方单位：")),
+            S("c.F_client") + n,
+            Match::Prefix,
+            Control::Counterpart,
+            {},
+            Scope::Row,
+            S("Contract"),
             S("F_client") + n};
 }
 Field text(const char* key, const char* label, const char* column, Match match, const char* table,
@@ -79,16 +113,31 @@ Field pick(const char* key, const char* label, const char* column, Match match, 
 
 Group directionGroup()
 {
-    return {S("rgDirection"), S("收付类型"), {S("全部"), S("收款"), S("付款")}, {0, 1, -1}};
+    return {S("rgDirection"),
+            S(QT_TRANSLATE_NOOP("StatisticStore", "收付类型")),
+            {S(QT_TRANSLATE_NOOP("StatisticStore", "全部")),
+             S(QT_TRANSLATE_NOOP("StatisticStore", "收款")),
+             S(QT_TRANSLATE_NOOP("StatisticStore", "付款"))},
+            {0, 1, -1}};
 }
 Group archiveGroup()
 {
-    return {S("rgArchive"), S("归档状态"), {S("全部"), S("未归档"), S("已归档")}, {0, 1, 2}};
+    return {S("rgArchive"),
+            S(QT_TRANSLATE_NOOP("StatisticStore", "归档状态")),
+            {S(QT_TRANSLATE_NOOP("StatisticStore", "全部")),
+             S(QT_TRANSLATE_NOOP("StatisticStore", "未归档")),
+             S(QT_TRANSLATE_NOOP("StatisticStore", "已归档"))},
+            {0, 1, 2}};
 }
 // The goods and shipment screens list "已归档" before "未归档".
 Group goodsArchiveGroup()
 {
-    return {S("rgArchive"), S("归档状态"), {S("全  部"), S("已归档"), S("未归档")}, {0, 2, 1}};
+    return {S("rgArchive"),
+            S(QT_TRANSLATE_NOOP("StatisticStore", "归档状态")),
+            {S(QT_TRANSLATE_NOOP("StatisticStore", "全  部")),
+             S(QT_TRANSLATE_NOOP("StatisticStore", "已归档")),
+             S(QT_TRANSLATE_NOOP("StatisticStore", "未归档"))},
+            {0, 2, 1}};
 }
 
 const char kContractCols[] =
@@ -107,11 +156,11 @@ QList<Definition> makeDefinitions()
     Definition sk;
     sk.kind = Kind::SKdetail;
     sk.className = S("TfrmSKdetailTJ");
-    sk.caption = S("合同收款明细统计列表");
+    sk.caption = S(QT_TRANSLATE_NOOP("StatisticStore", "合同收款明细统计列表"));
     sk.layoutName = S("skdetailtj");
     sk.reportTemplate = S("frSKdetailTj");
-    sk.exportTitle = S("合同收款明细统计列表");
-    sk.range = {S("款项日期："), S("s.F_date"), S("s.F_date")};
+    sk.exportTitle = S(QT_TRANSLATE_NOOP("StatisticStore", "合同收款明细统计列表"));
+    sk.range = {S(QT_TRANSLATE_NOOP("StatisticStore", "款项日期：")), S("s.F_date"), S("s.F_date")};
     sk.fields = telling;
     sk.direction = directionGroup();
     sk.archive = archiveGroup();
@@ -129,12 +178,13 @@ QList<Definition> makeDefinitions()
     Definition skt = sk;
     skt.kind = Kind::SKtotal;
     skt.className = S("TfrmSKtotalTJ");
-    skt.caption = S("合同收款汇总统计列表");
+    skt.caption = S(QT_TRANSLATE_NOOP("StatisticStore", "合同收款汇总统计列表"));
     skt.layoutName = S("sktotaltj");
     skt.reportTemplate = S("frSKtotalTj");
-    skt.exportTitle = S("合同收款汇总统计列表");
+    skt.exportTitle = S(QT_TRANSLATE_NOOP("StatisticStore", "合同收款汇总统计列表"));
     // The range picks contracts by their own date, whatever their receipts' dates.
-    skt.range = {S("款项日期："), S("c.F_date"), S("c.F_date")};
+    skt.range = {S(QT_TRANSLATE_NOOP("StatisticStore", "款项日期：")), S("c.F_date"),
+                 S("c.F_date")};
     skt.baseSql.clear();
     skt.orderBy = S("Order By F_HTcode");
     skt.blankDates.clear();
@@ -146,29 +196,30 @@ QList<Definition> makeDefinitions()
     Definition kh = skt;
     kh.kind = Kind::KHSKtotal;
     kh.className = S("TfrmKHSKtotalTJ");
-    kh.caption = S("客户合同收款汇总统计列表");
+    kh.caption = S(QT_TRANSLATE_NOOP("StatisticStore", "客户合同收款汇总统计列表"));
     kh.layoutName = S("khsktotaltj");
     kh.reportTemplate = S("frKHSKtotalTj");
-    kh.exportTitle = S("客户合同收款汇总统计列表");
+    kh.exportTitle = S(QT_TRANSLATE_NOOP("StatisticStore", "客户合同收款汇总统计列表"));
     kh.orderBy = S("Order By F_client1,F_client2");
     defs << kh;
 
     Definition tx;
     tx.kind = Kind::TXdetail;
     tx.className = S("TfrmTXdetailTJ");
-    tx.caption = S("合同提醒统计列表");
+    tx.caption = S(QT_TRANSLATE_NOOP("StatisticStore", "合同提醒统计列表"));
     tx.layoutName = S("txdetailtj");
     tx.reportTemplate = S("frTXdetailTj");
-    tx.exportTitle = S("合同提醒统计列表");
-    tx.range = {S("提醒日期："), S("s.F_awokeDate"), S("s.F_awokeDate")};
+    tx.exportTitle = S(QT_TRANSLATE_NOOP("StatisticStore", "合同提醒统计列表"));
+    tx.range = {S(QT_TRANSLATE_NOOP("StatisticStore", "提醒日期：")), S("s.F_awokeDate"),
+                S("s.F_awokeDate")};
     tx.fields = {contractName(),
                  contractCode(),
                  contractType(),
                  salesman(),
                  department(),
                  project(),
-                 pick("cbbCaption", "提醒主题：", "s.F_caption", Match::Anywhere, "caption",
-                      "t_TXrec", "F_caption"),
+                 pick("cbbCaption", QT_TRANSLATE_NOOP("StatisticStore", "提醒主题："),
+                      "s.F_caption", Match::Anywhere, "caption", "t_TXrec", "F_caption"),
                  party(1),
                  party(2)};
     tx.archive = archiveGroup();
@@ -183,19 +234,21 @@ QList<Definition> makeDefinitions()
     Definition zx;
     zx.kind = Kind::ZXdetail;
     zx.className = S("TfrmZXdetailTJ");
-    zx.caption = S("合同执行情况统计列表");
+    zx.caption = S(QT_TRANSLATE_NOOP("StatisticStore", "合同执行情况统计列表"));
     zx.layoutName = S("zxdetailtj");
     zx.reportTemplate = S("frZXdetailTj");
-    zx.exportTitle = S("合同执行情况统计列表");
+    zx.exportTitle = S(QT_TRANSLATE_NOOP("StatisticStore", "合同执行情况统计列表"));
     // The execution date: the record's F_date is never written.
-    zx.range = {S("日    期："), S("z.F_ZXdate"), S("z.F_ZXdate")};
+    zx.range = {S(QT_TRANSLATE_NOOP("StatisticStore", "日    期：")), S("z.F_ZXdate"),
+                S("z.F_ZXdate")};
     zx.fields = {contractName(),
                  contractCode(),
                  contractType(),
-                 salesman("业 务 员：", "z.F_empName"),
+                 salesman(QT_TRANSLATE_NOOP("StatisticStore", "业 务 员："), "z.F_empName"),
                  department(),
                  project(Control::ProjectPlain),
-                 text("edtZXmem", "合同执行情况：", "z.F_ZXmem", Match::Anywhere, "t_ZXrec", ""),
+                 text("edtZXmem", QT_TRANSLATE_NOOP("StatisticStore", "合同执行情况："),
+                      "z.F_ZXmem", Match::Anywhere, "t_ZXrec", ""),
                  party(1),
                  party(2)};
     zx.direction = directionGroup();
@@ -212,21 +265,30 @@ QList<Definition> makeDefinitions()
     Definition bg;
     bg.kind = Kind::BGdetail;
     bg.className = S("TfrmBGdetailTJ");
-    bg.caption = S("合同变更记录查询统计列表");
+    bg.caption = S(QT_TRANSLATE_NOOP("StatisticStore", "合同变更记录查询统计列表"));
     bg.layoutName = S("bgdetailtj");
     bg.reportTemplate = S("frBGdetailTJ");
-    bg.exportTitle = S("合同变更记录查询统计列表");
-    bg.range = {S("变更日期："), S("F_BGdate"), S("F_BGdate")};
-    bg.range2 = {S("批准日期："), S("F_PZdate"), S("F_PZdate")};
+    bg.exportTitle = S(QT_TRANSLATE_NOOP("StatisticStore", "合同变更记录查询统计列表"));
+    bg.range = {S(QT_TRANSLATE_NOOP("StatisticStore", "变更日期：")), S("F_BGdate"), S("F_BGdate")};
+    bg.range2 = {S(QT_TRANSLATE_NOOP("StatisticStore", "批准日期：")), S("F_PZdate"),
+                 S("F_PZdate")};
     bg.fields = {
-        pick("cbbSTemp", "申请人员：", "F_STemp", Match::Prefix, "empname", "t_BGrec", "F_STemp"),
-        pick("cbbPZemp", "批准人员：", "F_PZemp", Match::Prefix, "empname", "t_BGrec", "F_PZemp"),
-        text("edtHTname", "合同名称：", "F_HTname", Match::Anywhere, "t_BGrec", "F_HTname"),
-        text("edtBGbegin", "变 更 前：", "F_BGbegin", Match::Prefix, "t_BGrec", ""),
-        text("edtBGreason", "变更理由：", "F_BGreason", Match::Prefix, "t_BGrec", ""),
-        pick("cbbBGitem", "变更项目：", "F_BGitem", Match::Prefix, "bgitem", "t_BGrec", "F_BGitem"),
-        text("edtBGend", "变 更 后：", "F_BGend", Match::Anywhere, "t_BGrec", ""),
-        text("edtMemo", "备    注：", "F_memo1", Match::Anywhere, "t_BGrec", ""),
+        pick("cbbSTemp", QT_TRANSLATE_NOOP("StatisticStore", "申请人员："), "F_STemp",
+             Match::Prefix, "empname", "t_BGrec", "F_STemp"),
+        pick("cbbPZemp", QT_TRANSLATE_NOOP("StatisticStore", "批准人员："), "F_PZemp",
+             Match::Prefix, "empname", "t_BGrec", "F_PZemp"),
+        text("edtHTname", QT_TRANSLATE_NOOP("StatisticStore", "合同名称："), "F_HTname",
+             Match::Anywhere, "t_BGrec", "F_HTname"),
+        text("edtBGbegin", QT_TRANSLATE_NOOP("StatisticStore", "变 更 前："), "F_BGbegin",
+             Match::Prefix, "t_BGrec", ""),
+        text("edtBGreason", QT_TRANSLATE_NOOP("StatisticStore", "变更理由："), "F_BGreason",
+             Match::Prefix, "t_BGrec", ""),
+        pick("cbbBGitem", QT_TRANSLATE_NOOP("StatisticStore", "变更项目："), "F_BGitem",
+             Match::Prefix, "bgitem", "t_BGrec", "F_BGitem"),
+        text("edtBGend", QT_TRANSLATE_NOOP("StatisticStore", "变 更 后："), "F_BGend",
+             Match::Anywhere, "t_BGrec", ""),
+        text("edtMemo", QT_TRANSLATE_NOOP("StatisticStore", "备    注："), "F_memo1",
+             Match::Anywhere, "t_BGrec", ""),
     };
     bg.period = true;
     bg.baseSql = S("select * from t_BGrec Where ");
@@ -237,23 +299,27 @@ QList<Definition> makeDefinitions()
     const QList<Field> goodsFields{
         contractName(),
         contractCode(),
-        salesman("项目主管："),
+        salesman(QT_TRANSLATE_NOOP("StatisticStore", "项目主管：")),
         department(),
         project(),
         status(),
-        text("edtGDcode", "货品编号：", "g.F_GDcode", Match::Anywhere, "t_GDrec", "F_GDcode"),
-        text("edtGDname", "名    称：", "g.F_GDname", Match::Anywhere, "t_GDrec", "F_GDname"),
-        text("edtGDspec", "规    格：", "g.F_spec", Match::Anywhere, "t_GDrec", "F_spec")};
+        text("edtGDcode", QT_TRANSLATE_NOOP("StatisticStore", "货品编号："), "g.F_GDcode",
+             Match::Anywhere, "t_GDrec", "F_GDcode"),
+        text("edtGDname", QT_TRANSLATE_NOOP("StatisticStore", "名    称："), "g.F_GDname",
+             Match::Anywhere, "t_GDrec", "F_GDname"),
+        text("edtGDspec", QT_TRANSLATE_NOOP("StatisticStore", "规    格："), "g.F_spec",
+             Match::Anywhere, "t_GDrec", "F_spec")};
 
     Definition bd;
     bd.kind = Kind::HTBDdetail;
     bd.className = S("TfrmHTBDdetailTJ");
-    bd.caption = S("合同货品明细统计列表");
+    bd.caption = S(QT_TRANSLATE_NOOP("StatisticStore", "合同货品明细统计列表"));
     bd.layoutName = S("HTBDdetailTJ");
     bd.reportTemplate = S("frmHTBDdetailTJ");
-    bd.exportTitle = S("合同标的明细统计列表");
-    bd.range = {S("合同日期："), S("c.F_date"), S("c.F_date")};
-    bd.range2 = {S("合同期间："), S("c.F_beginDate"), S("c.F_endDate")};
+    bd.exportTitle = S(QT_TRANSLATE_NOOP("StatisticStore", "合同标的明细统计列表"));
+    bd.range = {S(QT_TRANSLATE_NOOP("StatisticStore", "合同日期：")), S("c.F_date"), S("c.F_date")};
+    bd.range2 = {S(QT_TRANSLATE_NOOP("StatisticStore", "合同期间：")), S("c.F_beginDate"),
+                 S("c.F_endDate")};
     bd.fields = goodsFields;
     bd.archive = goodsArchiveGroup();
     bd.baseSql = S("select g.F_ID,g.F_cltID,g.F_GDcode,g.F_GDname,g.F_type as g_type,g.F_spec,"
@@ -269,10 +335,10 @@ QList<Definition> makeDefinitions()
     Definition bt = bd;
     bt.kind = Kind::HTBDtotal;
     bt.className = S("TfrmHTBDtotalTJ");
-    bt.caption = S("合同货品汇总统计列表");
+    bt.caption = S(QT_TRANSLATE_NOOP("StatisticStore", "合同货品汇总统计列表"));
     bt.layoutName = S("HTBDtotalTJ");
     bt.reportTemplate = S("frmHTBDtotalTJ");
-    bt.exportTitle = S("合同标的汇总统计列表");
+    bt.exportTitle = S(QT_TRANSLATE_NOOP("StatisticStore", "合同标的汇总统计列表"));
     // Lines without a contract are left out of the totals.
     bt.baseSql = S("select g.F_GDcode,g.F_GDname,g.F_type,g.F_spec,g.F_unit, sum(g.F_amount) as "
                    "F_amount,sum(g.F_totalprice) as f_totalprice from t_GDrec as g join "
@@ -285,29 +351,34 @@ QList<Definition> makeDefinitions()
     Definition fh;
     fh.kind = Kind::HTFHdetail;
     fh.className = S("TfrmHTFHdetailTJ");
-    fh.caption = S("合同发货明细统计列表");
+    fh.caption = S(QT_TRANSLATE_NOOP("StatisticStore", "合同发货明细统计列表"));
     fh.layoutName = S("HTFHdetailTJ1");
     fh.lineLayoutName = S("HTFHdetailTJ2");
     fh.reportTemplate = S("frmHTFHdetailTJ");
-    fh.exportTitle = S("合同发货明细统计列表");
-    fh.printFormats = {S("合同发货表格"), S("合同发货列表")};
+    fh.exportTitle = S(QT_TRANSLATE_NOOP("StatisticStore", "合同发货明细统计列表"));
+    fh.printFormats = {S(QT_TRANSLATE_NOOP("StatisticStore", "合同发货表格")),
+                       S(QT_TRANSLATE_NOOP("StatisticStore", "合同发货列表"))};
     fh.printTemplates = {S("frmHTFHdetailTJ"), S("frmHTFHdetailTJ1")};
-    fh.range = {S("发货时间："), S("f.F_FHdate"), S("f.F_FHdate")};
-    fh.range2 = {S("收货时间："), S("f.F_SHdate"), S("f.F_SHdate")};
+    fh.range = {S(QT_TRANSLATE_NOOP("StatisticStore", "发货时间：")), S("f.F_FHdate"),
+                S("f.F_FHdate")};
+    fh.range2 = {S(QT_TRANSLATE_NOOP("StatisticStore", "收货时间：")), S("f.F_SHdate"),
+                 S("f.F_SHdate")};
     fh.fields = {contractName(),
                  contractCode(),
-                 salesman("项目主管："),
+                 salesman(QT_TRANSLATE_NOOP("StatisticStore", "项目主管：")),
                  department(),
                  project(),
                  status(),
-                 text("edtFHemp", "发 货 人：", "f.F_FHemp", Match::Prefix, "t_FHrec", "F_FHemp"),
-                 text("edtSHemp", "收 货 人：", "f.F_SHemp", Match::Anywhere, "t_FHrec", "F_SHemp"),
-                 text("edtSHaddress", "收货地址：", "f.F_SHaddress", Match::Anywhere, "t_FHrec",
-                      "F_SHaddress"),
-                 text("edtGDname", "名    称：", "fd.F_GDname", Match::Anywhere, "t_FHdetail",
-                      "F_GDname", Scope::ShipmentLines),
-                 text("edtGDspec", "规    格：", "fd.F_spec", Match::Anywhere, "t_FHdetail",
-                      "F_spec", Scope::ShipmentLines)};
+                 text("edtFHemp", QT_TRANSLATE_NOOP("StatisticStore", "发 货 人："), "f.F_FHemp",
+                      Match::Prefix, "t_FHrec", "F_FHemp"),
+                 text("edtSHemp", QT_TRANSLATE_NOOP("StatisticStore", "收 货 人："), "f.F_SHemp",
+                      Match::Anywhere, "t_FHrec", "F_SHemp"),
+                 text("edtSHaddress", QT_TRANSLATE_NOOP("StatisticStore", "收货地址："),
+                      "f.F_SHaddress", Match::Anywhere, "t_FHrec", "F_SHaddress"),
+                 text("edtGDname", QT_TRANSLATE_NOOP("StatisticStore", "名    称："), "fd.F_GDname",
+                      Match::Anywhere, "t_FHdetail", "F_GDname", Scope::ShipmentLines),
+                 text("edtGDspec", QT_TRANSLATE_NOOP("StatisticStore", "规    格："), "fd.F_spec",
+                      Match::Anywhere, "t_FHdetail", "F_spec", Scope::ShipmentLines)};
     fh.archive = goodsArchiveGroup();
     fh.baseSql =
         S("select f.F_ID,f.F_mainID,f.F_code as F_FHcode,f.F_FHemp,f.F_FHdate,f.F_SHdate,"
@@ -321,21 +392,21 @@ QList<Definition> makeDefinitions()
     Definition ft;
     ft.kind = Kind::HTFHtotal;
     ft.className = S("TfrmHTFHtotalTJ");
-    ft.caption = S("合同发货汇总统计列表");
+    ft.caption = S(QT_TRANSLATE_NOOP("StatisticStore", "合同发货汇总统计列表"));
     ft.layoutName = S("HTFHtotalTJ");
     ft.reportTemplate = S("frmHTFHtotalTJ");
-    ft.exportTitle = S("合同发货汇总统计列表");
-    ft.range = {S("合同日期："), S("c.F_date"), S("c.F_date")};
+    ft.exportTitle = S(QT_TRANSLATE_NOOP("StatisticStore", "合同发货汇总统计列表"));
+    ft.range = {S(QT_TRANSLATE_NOOP("StatisticStore", "合同日期：")), S("c.F_date"), S("c.F_date")};
     ft.fields = {contractName(),
                  contractCode(),
-                 salesman("项目主管："),
+                 salesman(QT_TRANSLATE_NOOP("StatisticStore", "项目主管：")),
                  department(),
                  project(),
                  status(),
-                 text("edtGDname", "名    称：", "F_GDname", Match::Anywhere, "t_FHdetail",
-                      "F_GDname", Scope::OwnLine),
-                 text("edtGDspec", "规    格：", "F_spec", Match::Anywhere, "t_FHdetail", "F_spec",
-                      Scope::OwnLine)};
+                 text("edtGDname", QT_TRANSLATE_NOOP("StatisticStore", "名    称："), "F_GDname",
+                      Match::Anywhere, "t_FHdetail", "F_GDname", Scope::OwnLine),
+                 text("edtGDspec", QT_TRANSLATE_NOOP("StatisticStore", "规    格："), "F_spec",
+                      Match::Anywhere, "t_FHdetail", "F_spec", Scope::OwnLine)};
     ft.archive = goodsArchiveGroup();
     ft.orderBy = S("Order By F_HTcode,F_GDcode");
     ft.red = RedRows::Overshipped;
@@ -344,7 +415,8 @@ QList<Definition> makeDefinitions()
 
     for (Definition& d : defs)
         if (d.printFormats.isEmpty()) {
-            d.printFormats = {S("打印格式一"), S("打印格式二")};
+            d.printFormats = {S(QT_TRANSLATE_NOOP("StatisticStore", "打印格式一")),
+                              S(QT_TRANSLATE_NOOP("StatisticStore", "打印格式二"))};
             d.printTemplates = {d.reportTemplate};
         }
     return defs;
@@ -557,6 +629,11 @@ SqlBuilder shipmentTotals(const SqlDialect& dialect, const Definition& def, cons
 
 } // namespace
 
+QString translated(const QString& text)
+{
+    return QCoreApplication::translate("StatisticStore", text.toUtf8().constData());
+}
+
 const Definition& definition(Kind kind)
 {
     return definitions().at(int(kind));
@@ -583,16 +660,17 @@ void changePeriod(const Criteria& c, const QDate& today, QDate* from, QDate* to)
 
 QString changePeriodText(const Criteria& c, const QDate& today)
 {
-    const QString format = QStringLiteral("yyyy年MM月dd日");
+    const QString format = PeriodText::tr("yyyy年MM月dd日");
     QString from, to;
     if (!c.history) {
         from = QDate(today.year(), 1, 1).toString(format);
         to = QDate(today.year(), 12, 31).toString(format);
     } else {
-        from = c.fromTicked && c.from.isValid() ? c.from.toString(format) : S("启用系统");
-        to = c.toTicked && c.to.isValid() ? c.to.toString(format) : S("当前日期");
+        from =
+            c.fromTicked && c.from.isValid() ? c.from.toString(format) : PeriodText::tr("启用系统");
+        to = c.toTicked && c.to.isValid() ? c.to.toString(format) : PeriodText::tr("当前日期");
     }
-    return S("日    期：自 ") + from + S(" 至 ") + to;
+    return PeriodText::tr("日    期：自 %1 至 %2").arg(from, to);
 }
 
 SqlBuilder listStatement(const SqlDialect& dialect, const Definition& def, const Criteria& c,

@@ -129,6 +129,10 @@ struct Definition
 };
 
 const Definition& definition(Kind kind);
+// The table keeps its captions, labels and print formats as the program is
+// written (Chinese); the screens show them through this, in the interface
+// language.
+QString translated(const QString& text);
 QList<Kind> kinds();
 
 // The criteria as a screen's controls hold them.

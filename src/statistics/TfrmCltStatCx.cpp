@@ -35,7 +35,10 @@
 
 namespace {
 
-const QString kWindowTitle = QStringLiteral("合同档案统计分析图表");
+QString windowTitleText()
+{
+    return TfrmCltStatCx::tr("合同档案统计分析图表");
+}
 
 QButtonGroup* radioGroup(QWidget* parent, const char* name, const char* radioPrefix,
                          const QStringList& texts, QHBoxLayout* row)
@@ -62,13 +65,13 @@ QButtonGroup* radioGroup(QWidget* parent, const char* name, const char* radioPre
 TfrmCltStatCx::TfrmCltStatCx(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmCltStatCx"));
-    setWindowTitle(QStringLiteral("合同统计分析图表"));
+    setWindowTitle(tr("合同统计分析图表"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    auto* title = new QLabel(kWindowTitle, this);
+    auto* title = new QLabel(windowTitleText(), this);
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setAlignment(Qt::AlignCenter);
     QFont big = title->font();
@@ -82,11 +85,11 @@ TfrmCltStatCx::TfrmCltStatCx(QWidget* parent) : QDialog(parent)
     // The template print and the picture, beneath the title band.
     auto* commands = new QHBoxLayout;
     commands->setContentsMargins(6, 4, 6, 4);
-    auto* report = new QPushButton(QStringLiteral("打印"), this);
+    auto* report = new QPushButton(tr("打印"), this);
     report->setObjectName(QStringLiteral("tbReport"));
-    report->setToolTip(QStringLiteral("按报表模板打印统计结果"));
+    report->setToolTip(tr("按报表模板打印统计结果"));
     connect(report, &QPushButton::clicked, this, [this] { printReport(); });
-    auto* picture = new QPushButton(QStringLiteral("导出图片"), this);
+    auto* picture = new QPushButton(tr("导出图片"), this);
     picture->setObjectName(QStringLiteral("tbSavePicture"));
     connect(picture, &QPushButton::clicked, this, [this] { savePicture(); });
     commands->addWidget(report);
@@ -103,7 +106,7 @@ TfrmCltStatCx::TfrmCltStatCx(QWidget* parent) : QDialog(parent)
     m_groups = new QListWidget(groupPages);
     m_groups->setObjectName(QStringLiteral("lstGroup"));
     m_groups->addItems(ContractChartStore::groupingTitles());
-    groupPages->addTab(m_groups, QStringLiteral("统计方式"));
+    groupPages->addTab(m_groups, tr("统计方式"));
     groupPages->setFixedWidth(150);
     body->addWidget(groupPages);
 
@@ -111,27 +114,24 @@ TfrmCltStatCx::TfrmCltStatCx(QWidget* parent) : QDialog(parent)
     body->addLayout(main, 1);
     auto* criteriaRow = new QHBoxLayout;
     main->addLayout(criteriaRow);
-    m_direction =
-        radioGroup(this, "rgDirection", "rbDirection",
-                   {QStringLiteral("全  部"), QStringLiteral("收  款"), QStringLiteral("付  款")},
-                   criteriaRow);
-    m_archive = radioGroup(
-        this, "rgArchive", "rbArchive",
-        {QStringLiteral("全部"), QStringLiteral("未归档"), QStringLiteral("已归档")}, criteriaRow);
+    m_direction = radioGroup(this, "rgDirection", "rbDirection",
+                             {tr("全  部"), tr("收  款"), tr("付  款")}, criteriaRow);
+    m_archive = radioGroup(this, "rgArchive", "rbArchive", {tr("全部"), tr("未归档"), tr("已归档")},
+                           criteriaRow);
     m_from = new CheckedDate(this);
     m_from->setObjectName(QStringLiteral("dtpFrom"));
     m_to = new CheckedDate(this);
     m_to->setObjectName(QStringLiteral("dtpTo"));
-    auto* fromLabel = new QLabel(QStringLiteral("日    期：自"), this);
+    auto* fromLabel = new QLabel(tr("日    期：自"), this);
     fromLabel->setBuddy(m_from);
     criteriaRow->addWidget(fromLabel);
     criteriaRow->addWidget(m_from);
-    criteriaRow->addWidget(new QLabel(QStringLiteral("至"), this));
+    criteriaRow->addWidget(new QLabel(tr("至"), this));
     criteriaRow->addWidget(m_to);
-    auto* query = new QPushButton(QStringLiteral("查询"), this);
+    auto* query = new QPushButton(tr("查询"), this);
     query->setObjectName(QStringLiteral("btnQuery"));
     connect(query, &QPushButton::clicked, this, [this] { runStatistic(); });
-    auto* print = new QPushButton(QStringLiteral("打印"), this);
+    auto* print = new QPushButton(tr("打印"), this);
     print->setObjectName(QStringLiteral("btnPrint"));
     connect(print, &QPushButton::clicked, this, [this] { printShown(); });
     criteriaRow->addWidget(query);
@@ -166,7 +166,7 @@ TfrmCltStatCx::TfrmCltStatCx(QWidget* parent) : QDialog(parent)
     m_chartView->setRubberBand(QChartView::NoRubberBand);
     m_chartView->setDragMode(QGraphicsView::NoDrag);
     chartLayout->addWidget(m_chartView);
-    m_pages->addTab(m_chartPage, QStringLiteral(" 图解显示 "));
+    m_pages->addTab(m_chartPage, tr(" 图解显示 "));
 
     m_listPage = new QWidget(m_pages);
     m_listPage->setObjectName(QStringLiteral("tsList"));
@@ -176,17 +176,16 @@ TfrmCltStatCx::TfrmCltStatCx(QWidget* parent) : QDialog(parent)
     // The pie needs every group at once.
     m_grid->model()->setBackgroundReading(false);
     m_grid->setObjectName(QStringLiteral("DBGridEh1"));
-    GridColumn name = textColumn(QStringLiteral("F_name"), QStringLiteral("行业类别"), 260);
+    GridColumn name = textColumn(QStringLiteral("F_name"), tr("行业类别"), 260);
     name.footerType = GridColumn::FooterText;
-    name.footerValue = QStringLiteral("合    计");
+    name.footerValue = tr("合    计");
     name.alignment = GridColumn::AlignLeft;
     m_grid->setColumns(
-        {name, sumColumn(QStringLiteral("F_num"), QStringLiteral("数量"), 90, QStringLiteral(",0")),
-         sumColumn(QStringLiteral("F_totalprice"), QStringLiteral("金额"), 150,
-                   QStringLiteral(",0.00"))});
+        {name, sumColumn(QStringLiteral("F_num"), tr("数量"), 90, QStringLiteral(",0")),
+         sumColumn(QStringLiteral("F_totalprice"), tr("金额"), 150, QStringLiteral(",0.00"))});
     m_grid->setFooterVisible(true);
     listLayout->addWidget(m_grid);
-    m_pages->addTab(m_listPage, QStringLiteral(" 列表显示 "));
+    m_pages->addTab(m_listPage, tr(" 列表显示 "));
     m_pages->setCurrentWidget(m_listPage);
 
     auto* status = new QStatusBar(this);
@@ -206,7 +205,7 @@ TfrmCltStatCx::TfrmCltStatCx(QWidget* parent) : QDialog(parent)
     m_from->setDate(QDate(now.date().year(), now.date().month(), 1));
     m_to->setDate(now.date());
     m_groups->setCurrentRow(0);
-    m_panels[3]->setText(QStringLiteral("璞朔软件 "));
+    m_panels[3]->setText(tr("璞朔软件 "));
 
     connect(m_groups, &QListWidget::currentRowChanged, this, [this] { runStatistic(); });
     connect(m_direction, &QButtonGroup::idToggled, this, [this](int, bool checked) {
@@ -289,10 +288,9 @@ void TfrmCltStatCx::buildPie()
     int thin = 0;
     for (int i = 0; i < slices.size(); ++i) {
         const ContractChartStore::Slice& s = slices.at(i);
-        auto* slice =
-            new QPieSlice(ContractChartStore::sliceLabel(
-                              s.name.isEmpty() ? QStringLiteral("（空）") : s.name, s.value, total),
-                          s.value);
+        auto* slice = new QPieSlice(ContractChartStore::sliceLabel(
+                                        s.name.isEmpty() ? tr("（空）") : s.name, s.value, total),
+                                    s.value);
         slice->setLabelVisible(true);
         slice->setColor(s.others ? QColor(0x8a8a8a) : palette[i % std::size(palette)]);
         slice->setBorderColor(Qt::white);
@@ -338,7 +336,7 @@ void TfrmCltStatCx::paintChart(QPrinter* printer)
 void TfrmCltStatCx::printShown()
 {
     if (m_pages->currentWidget() != m_chartPage) {
-        PrintGrid(m_grid, kWindowTitle, 1, QStringLiteral("date"), QString());
+        PrintGrid(m_grid, windowTitleText(), 1, QStringLiteral("date"), QString());
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -351,7 +349,7 @@ void TfrmCltStatCx::printShown()
         runner(&printer, paint);
     } else {
         QPrintPreviewDialog dialog(&printer, this);
-        dialog.setWindowTitle(QStringLiteral("打印预览 - %1").arg(kWindowTitle));
+        dialog.setWindowTitle(tr("打印预览 - %1").arg(windowTitleText()));
         dialog.resize(1000, 760);
         connect(&dialog, &QPrintPreviewDialog::paintRequested, this, paint);
         dialog.exec();
@@ -386,8 +384,8 @@ QImage TfrmCltStatCx::chartImage(const QSize& size) const
 
 void TfrmCltStatCx::savePicture()
 {
-    QString path = UserDialogs::current().saveFileName(QStringLiteral("导出图片"), QString(),
-                                                       QStringLiteral("PNG 图片 (*.png)"));
+    QString path =
+        UserDialogs::current().saveFileName(tr("导出图片"), QString(), tr("PNG 图片 (*.png)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -399,5 +397,5 @@ void TfrmCltStatCx::savePicture()
         size = QSize(qMax(size.width(), 900), qMax(size.height(), 600));
     QString why;
     if (!PictureFile::write(chartImage(size), path, "PNG", &why))
-        ShowFailure(QStringLiteral("图片保存失败：%1").arg(QDir::toNativeSeparators(path)), why);
+        ShowFailure(tr("图片保存失败：%1").arg(QDir::toNativeSeparators(path)), why);
 }
