@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -20,6 +21,8 @@ QPointer<HelpBrowser> HelpBrowser::s_instance;
 namespace {
 
 const char kRoot[] = ":/help/";
+// The widest picture a page shows.
+const int kPictureWidth = 640;
 
 // The pages in the order of the contents list.
 const char* const kPages[] = {"index",     "main",  "contract",   "records", "shipments",
@@ -44,7 +47,17 @@ public:
                 return QTextBrowser::loadResource(type, chinese);
             }
         }
-        return QTextBrowser::loadResource(type, name);
+        const QVariant resource = QTextBrowser::loadResource(type, name);
+        // Screenshots wider than the page are shrunk smoothly here rather
+        // than scaled coarsely while drawn.
+        if (type == QTextDocument::ImageResource) {
+            QImage image;
+            if (resource.canConvert<QByteArray>())
+                image.loadFromData(resource.toByteArray());
+            if (image.width() > kPictureWidth)
+                return image.scaledToWidth(kPictureWidth, Qt::SmoothTransformation);
+        }
+        return resource;
     }
 };
 
@@ -266,6 +279,7 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QWidget(parent, Qt::Window)
 
     m_contents = new QListWidget(this);
     m_contents->setObjectName(QStringLiteral("lstContents"));
+    m_contents->setWordWrap(true);
     m_view = new HelpView(this);
     m_view->setObjectName(QStringLiteral("brwHelp"));
     m_view->setOpenExternalLinks(true);
@@ -276,7 +290,7 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QWidget(parent, Qt::Window)
     split->addWidget(m_view);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
-    split->setSizes({190, 710});
+    split->setSizes({250, 710});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -292,7 +306,7 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QWidget(parent, Qt::Window)
             [this](QListWidgetItem* item) { openPage(item->data(Qt::UserRole).toString()); });
 
     retranslate();
-    resize(960, 680);
+    resize(1000, 700);
 }
 
 void HelpBrowser::retranslate()
