@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
@@ -181,6 +182,15 @@ void TstHelpGui::f1OpensTheWindowsPage()
     QTest::keyClick(&dialog, Qt::Key_F2);
     QTest::keyClick(&dialog, Qt::Key_F1, Qt::ShiftModifier);
     QVERIFY(!HelpBrowser::instance());
+    // F1 in a menu dropped down from the dialog: the dialog's page.
+    QMenu menu(&dialog);
+    menu.addAction("x");
+    menu.popup(dialog.mapToGlobal(QPoint(5, 5)));
+    QTRY_VERIFY(menu.isVisible());
+    QTest::keyClick(&menu, Qt::Key_F1);
+    QVERIFY(HelpBrowser::instance());
+    QCOMPARE(HelpBrowser::instance()->currentPage(), QString("codes#trees"));
+    menu.close();
 }
 
 void TstHelpGui::f1InAModalDialog()

@@ -79,6 +79,9 @@ protected:
         if (!widget)
             return false;
         QWidget* window = widget->window();
+        // A menu or a list dropped down belongs to the window it came from.
+        while (window->windowType() == Qt::Popup && window->parentWidget())
+            window = window->parentWidget()->window();
         if (qobject_cast<HelpBrowser*>(window))
             return false;
         HelpBrowser::showPage(HelpBrowser::pageFor(window), window);
@@ -142,7 +145,6 @@ const QList<HelpBrowser::WindowPage>& HelpBrowser::windowPages()
         {"TFrmCodeMan", "codes#lists"},
         {"TDLGselectDeptSTR", "codes#lists"},
         {"TFrmTreeCodeMan", "codes#trees"},
-        {"TypeTreePicker", "codes#trees"},
         {"TDLGenterCaption", "codes#trees"},
         {"TfrmZDYset", "codes#custom"},
         {"TfrmSKdetailTJ", "statistics#screens"},
