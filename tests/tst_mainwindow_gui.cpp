@@ -4,6 +4,7 @@
 #include "codes/PickListBox.h"
 #include "common/CategoryList.h"
 #include "common/DataGrid.h"
+#include "common/HelpBrowser.h"
 #include "data/DataServicesUi.h"
 #include "data/Schema.h"
 #include "data/TdmData.h"
@@ -57,6 +58,7 @@ private slots:
     void appliedChangeShowsInTheList();
     void leavingAsksAndOffersBackup_data();
     void leavingAsksAndOffersBackup();
+    void helpMenuAndF1OpenTheHelp();
     void screenshotOnDemoData();
 
 private:
@@ -478,6 +480,22 @@ void TstMainWindowGui::leavingAsksAndOffersBackup()
     const QString backup = m_exe->file("data/backup/dp" + day.toString("yyyyMMdd") + ".back");
     // The backup folder does not exist yet: creating it is asked too.
     QCOMPARE(QFileInfo::exists(backup), offered);
+}
+
+// The help menu opens the help window on its contents; F1 on the main
+// window opens the main window's page.
+void TstMainWindowGui::helpMenuAndF1OpenTheHelp()
+{
+    open();
+    m_main->commands()->action(QStringLiteral("actHelpFile"))->trigger();
+    QVERIFY(HelpBrowser::instance() && HelpBrowser::instance()->isVisible());
+    QCOMPARE(HelpBrowser::instance()->currentPage(), QString("index"));
+    delete HelpBrowser::instance();
+    HelpBrowser::installF1();
+    QTest::keyClick(m_main, Qt::Key_F1);
+    QVERIFY(HelpBrowser::instance() && HelpBrowser::instance()->isVisible());
+    QCOMPARE(HelpBrowser::instance()->currentPage(), QString("main"));
+    delete HelpBrowser::instance();
 }
 
 void TstMainWindowGui::screenshotOnDemoData()

@@ -3,6 +3,7 @@
 #include "app/AdminCommands.h"
 #include "app/SplashWindow.h"
 #include "browser/TFrmMain.h"
+#include "common/HelpBrowser.h"
 #include "data/TdmData.h"
 #include "operators/LoginDialog.h"
 #include "operators/LoginService.h"
@@ -35,6 +36,7 @@ void StartUp::prepareApplication(QApplication& app)
     QCoreApplication::setApplicationName(QStringLiteral("contract-manager"));
     // The language before the first window: the splash speaks it too.
     Language::install(Language::configured(IniFile(AppPaths::configFile())));
+    HelpBrowser::installF1();
 }
 
 void StartUp::showSplash()

@@ -10,6 +10,7 @@
 #include "common/DataGrid.h"
 #include "common/GridExport.h"
 #include "common/GridLayouts.h"
+#include "common/HelpBrowser.h"
 #include "common/RecordModel.h"
 #include "common/SortDialog.h"
 #include "contracts/TfrmContractEdit.h"
@@ -543,7 +544,7 @@ void ContractCommands::startNotepad()
 
 void ContractCommands::openHelpFile()
 {
-    openShippedFile(QStringLiteral("help.html"));
+    HelpBrowser::showPage(QStringLiteral("index"), m_host.window);
 }
 
 void ContractCommands::openReadme()
