@@ -1,4 +1,5 @@
 #include "browser/DetailPages.h"
+#include "browser/LanguageChoice.h"
 #include "browser/MainCommands.h"
 #include "browser/TFrmMain.h"
 #include "codes/PickListBox.h"
@@ -10,6 +11,9 @@
 #include "maintenance/DemoData.h"
 #include "operators/LoginService.h"
 #include "platform/Clock.h"
+#include "platform/IniFile.h"
+#include "platform/Language.h"
+#include "platform/Messages.h"
 #include "platform/PasswordHash.h"
 #include "platform/ScriptedDialogs.h"
 #include "records/TfrmContractBGedit.h"
@@ -17,11 +21,13 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,6 +64,9 @@ private slots:
     void leavingAsksAndOffersBackup_data();
     void leavingAsksAndOffersBackup();
     void screenshotOnDemoData();
+    void languageMenu();
+    void choosingALanguage_data();
+    void choosingALanguage();
 
 private:
     TFrmMain* open(const QString& oper = "admin");
@@ -127,6 +136,7 @@ void TstMainWindowGui::cleanup()
 {
     delete m_main;
     m_main = nullptr;
+    LanguageChoice::setRestartHook({});
     closeDataFixture(m_exe, m_ui, m_dm);
     Clock::reset();
 }
@@ -530,6 +540,84 @@ void TstMainWindowGui::appliedChangeShowsInTheList()
     QCOMPARE(grid->currentValue("F_dept").toString(), QStringLiteral("工程部"));
     QCOMPARE(m_main->detailPages()->grid(4)->model()->rowCount(), 1);
     QCOMPARE(m_dm->QueryInt("SELECT count(*) FROM t_BGrec WHERE F_cltID = 4"), 1);
+}
+
+void TstMainWindowGui::languageMenu()
+{
+    open();
+    auto* tools = child<QMenu>("mnuTools");
+    auto* languages = child<QMenu>("mnuLanguage");
+    QVERIFY(tools->actions().contains(languages->menuAction()));
+    // Bilingual, so that it is found whatever the language shown.
+    QCOMPARE(languages->title(), QStringLiteral("语言/Language"));
+    QCOMPARE(languages->actions().size(), 2);
+    auto* chinese = child<QAction>("actLanguageChinese");
+    auto* english = child<QAction>("actLanguageEnglish");
+    QCOMPARE(chinese->text(), QStringLiteral("中文"));
+    QCOMPARE(english->text(), QStringLiteral("English"));
+    QVERIFY(chinese->isCheckable() && english->isCheckable());
+    QCOMPARE(chinese->isChecked(), Language::current() == Language::kChinese);
+    QCOMPARE(english->isChecked(), Language::current() == Language::kEnglish);
+    QVERIFY(chinese->actionGroup() && chinese->actionGroup()->isExclusive());
+}
+
+void TstMainWindowGui::choosingALanguage_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("restarts");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("English, restart now")
+        << "actLanguageEnglish" << true << 1 << "en" << true << 1 << "actLanguageEnglish";
+    QTest::newRow("English, restart later")
+        << "actLanguageEnglish" << true << 2 << "en" << true << 0 << "actLanguageEnglish";
+    QTest::newRow("the language shown")
+        << "actLanguageChinese" << true << 1 << "zh_CN" << false << 0 << "actLanguageChinese";
+    QTest::newRow("config.ini not writable")
+        << "actLanguageEnglish" << false << 1 << QString() << false << 0 << "actLanguageChinese";
+}
+
+void TstMainWindowGui::choosingALanguage()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, writable);
+    QFETCH(int, answer);
+    QFETCH(QString, stored);
+    QFETCH(bool, asked);
+    QFETCH(int, restarts);
+    QFETCH(QString, checked);
+    QCOMPARE(Language::current(), Language::kChinese);
+    int restarted = 0;
+    LanguageChoice::setRestartHook([&] {
+        ++restarted;
+        return true;
+    });
+    open();
+    const QString ini = m_dm->settings().path();
+    if (!writable) {
+        // A folder where the file should be: nothing can be written there.
+        QFile::remove(ini);
+        QVERIFY(QDir().mkpath(ini));
+    }
+    m_ui->queueAnswer(answer);
+    child<QAction>(action.toLatin1().constData())->trigger();
+
+    if (writable)
+        QCOMPARE(IniFile(ini).readString("config", "language"), stored);
+    const QString question =
+        QStringLiteral("界面语言将在程序重新启动后更改。现在重新启动吗？\n"
+                       "The interface language changes when the program restarts. Restart now?");
+    QCOMPARE(m_ui->texts().contains(question), asked);
+    if (asked)
+        QCOMPARE(m_ui->messages().first().kind, int(mkQuestion));
+    QCOMPARE(m_ui->texts().contains(Messages::settingsNotWritten()), !writable);
+    QCOMPARE(restarted, restarts);
+    QVERIFY(child<QAction>(checked.toLatin1().constData())->isChecked());
+    if (!writable)
+        QDir(ini).removeRecursively();
 }
 
 QTEST_MAIN(TstMainWindowGui)
