@@ -69,7 +69,8 @@ DetailPages::DetailPages(MainCommands* commands, QWidget* parent)
     m_nav->setObjectName(QStringLiteral("lbDetailNav"));
     for (int p = 1; p <= kPageCount; ++p)
         m_nav->addItem(shown(page(p).caption));
-    m_nav->setFixedWidth(96);
+    // Wide enough for the longest entry in the language shown.
+    m_nav->setFixedWidth(qMax(96, m_nav->sizeHintForColumn(0) + 2 * m_nav->frameWidth() + 8));
     m_nav->setCurrentRow(0);
     body->addWidget(m_nav);
 
