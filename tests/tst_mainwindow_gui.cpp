@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,7 +38,24 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
+
+// Marks every text that goes through the translator with its context, so a
+// test sees which texts are translated where they are shown and under which
+// context.
+class TaggingTranslator : public QTranslator
+{
+public:
+    TaggingTranslator() { QCoreApplication::installTranslator(this); }
+    ~TaggingTranslator() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override
+    {
+        return QStringLiteral("[%1]%2").arg(QLatin1String(context), QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // The contract browser driven through its controls.
 class TstMainWindowGui : public QObject
@@ -65,6 +83,7 @@ private slots:
     void leavingAsksAndOffersBackup();
     void screenshotOnDemoData();
     void languageMenu();
+    void captionsTranslatedWhereShown();
     void choosingALanguage_data();
     void choosingALanguage();
 
@@ -618,6 +637,33 @@ void TstMainWindowGui::choosingALanguage()
     QVERIFY(child<QAction>(checked.toLatin1().constData())->isChecked());
     if (!writable)
         QDir(ini).removeRecursively();
+}
+
+void TstMainWindowGui::captionsTranslatedWhereShown()
+{
+    TaggingTranslator translator;
+    open();
+    QCOMPARE(child<QMenu>("mnuFile")->title(), QStringLiteral("[MainCommands]文件"));
+    QCOMPARE(child<QAction>("Action904")->text(), QStringLiteral("[MainCommands]排序..."));
+    // The numbered commands take the rights catalogue's captions.
+    QCOMPARE(m_main->findChild<QAction*>("Action201")->text(),
+             QStringLiteral("[RightsCatalogue]新增"));
+    // The way back to a language the operator reads stays as it is.
+    QCOMPARE(child<QMenu>("mnuLanguage")->title(), QStringLiteral("语言/Language"));
+    QCOMPARE(child<QAction>("actLanguageChinese")->text(), QStringLiteral("中文"));
+    QCOMPARE(child<QLabel>("lblHTnum")->text(), QStringLiteral("[TFrmMain]合同总数： 3 条  "));
+    auto* nav = child<QListWidget>("lbDetailNav");
+    QCOMPARE(nav->item(0)->text(), QStringLiteral("[DetailStore]收付款项"));
+    QVERIFY(nav->width() >= nav->sizeHintForColumn(0));
+    // Stored values are shown as stored: the root of the type tree is a
+    // caption, its nodes are data.
+    auto* tree = child<QTreeWidget>("tvTree");
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("[TFrmMain]合同类型"));
+    QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("工程"));
+    // and filtering by a node still finds its contracts.
+    tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+    emit tree->itemDoubleClicked(tree->currentItem(), 0);
+    QCOMPARE(listedCodes(), QStringList{"HT-04"});
 }
 
 QTEST_MAIN(TstMainWindowGui)
