@@ -34,8 +34,24 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <memory>
+
+// Marks every text that goes through the translator with its context, so a
+// test sees which texts are translated and which are kept as stored.
+class TaggingTranslator : public QTranslator
+{
+public:
+    TaggingTranslator() { QCoreApplication::installTranslator(this); }
+    ~TaggingTranslator() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override
+    {
+        return QStringLiteral("[%1]%2").arg(QLatin1String(context), QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // The contract edit window: numbers, checks, dates, locking, goods lines and
 // the all-or-nothing save.
@@ -48,6 +64,7 @@ private slots:
     void init();
     void cleanup();
     void firstContractGetsLinkNumberOne();
+    void storedValuesKeepTheirLanguage();
     void entryPointReturnsTheSavedRow();
     void copyMakesNewContractWithSameFields();
     void duplicateCode_data();
@@ -925,6 +942,20 @@ void TstContractEditGui::screenshotAmountsOnDemoData()
     form->findChild<QTabWidget*>("pgcPages")->setCurrentIndex(2);
     QTest::qWait(50);
     saveScreenshot(form.get(), "contract_edit_amounts");
+}
+
+void TstContractEditGui::storedValuesKeepTheirLanguage()
+{
+    TaggingTranslator translator;
+    auto form = open(TfrmContractEdit::ModeAdd);
+    QCOMPARE(form->windowTitle(), QStringLiteral("[TfrmContractEdit]合同档案 - 新增"));
+    // The status offered and saved is a value of the code list, whatever
+    // the language shown.
+    QCOMPARE(find<QComboBox>(form.get(), "cbbStatus")->currentText(), QStringLiteral("未执行"));
+    setText(form.get(), "edtCode", "HT-001");
+    setText(form.get(), "edtName", "第一份合同");
+    QVERIFY(form->save());
+    QCOMPARE(value("SELECT F_status FROM Contract").toString(), QStringLiteral("未执行"));
 }
 
 QTEST_MAIN(TstContractEditGui)

@@ -1,4 +1,5 @@
 #include "browser/DetailPages.h"
+#include "browser/LanguageChoice.h"
 #include "browser/MainCommands.h"
 #include "browser/TFrmMain.h"
 #include "codes/PickListBox.h"
@@ -11,6 +12,9 @@
 #include "maintenance/DemoData.h"
 #include "operators/LoginService.h"
 #include "platform/Clock.h"
+#include "platform/IniFile.h"
+#include "platform/Language.h"
+#include "platform/Messages.h"
 #include "platform/PasswordHash.h"
 #include "platform/ScriptedDialogs.h"
 #include "records/TfrmContractBGedit.h"
@@ -18,13 +22,16 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,7 +39,24 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
+
+// Marks every text that goes through the translator with its context, so a
+// test sees which texts are translated where they are shown and under which
+// context.
+class TaggingTranslator : public QTranslator
+{
+public:
+    TaggingTranslator() { QCoreApplication::installTranslator(this); }
+    ~TaggingTranslator() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override
+    {
+        return QStringLiteral("[%1]%2").arg(QLatin1String(context), QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // The contract browser driven through its controls.
 class TstMainWindowGui : public QObject
@@ -60,6 +84,10 @@ private slots:
     void leavingAsksAndOffersBackup();
     void helpMenuAndF1OpenTheHelp();
     void screenshotOnDemoData();
+    void languageMenu();
+    void captionsTranslatedWhereShown();
+    void choosingALanguage_data();
+    void choosingALanguage();
 
 private:
     TFrmMain* open(const QString& oper = "admin");
@@ -129,6 +157,7 @@ void TstMainWindowGui::cleanup()
 {
     delete m_main;
     m_main = nullptr;
+    LanguageChoice::setRestartHook({});
     closeDataFixture(m_exe, m_ui, m_dm);
     Clock::reset();
 }
@@ -548,6 +577,111 @@ void TstMainWindowGui::appliedChangeShowsInTheList()
     QCOMPARE(grid->currentValue("F_dept").toString(), QStringLiteral("工程部"));
     QCOMPARE(m_main->detailPages()->grid(4)->model()->rowCount(), 1);
     QCOMPARE(m_dm->QueryInt("SELECT count(*) FROM t_BGrec WHERE F_cltID = 4"), 1);
+}
+
+void TstMainWindowGui::languageMenu()
+{
+    open();
+    auto* tools = child<QMenu>("mnuTools");
+    auto* languages = child<QMenu>("mnuLanguage");
+    QVERIFY(tools->actions().contains(languages->menuAction()));
+    // Bilingual, so that it is found whatever the language shown.
+    QCOMPARE(languages->title(), QStringLiteral("语言/Language"));
+    QCOMPARE(languages->actions().size(), 2);
+    auto* chinese = child<QAction>("actLanguageChinese");
+    auto* english = child<QAction>("actLanguageEnglish");
+    QCOMPARE(chinese->text(), QStringLiteral("中文"));
+    QCOMPARE(english->text(), QStringLiteral("English"));
+    QVERIFY(chinese->isCheckable() && english->isCheckable());
+    QCOMPARE(chinese->isChecked(), Language::current() == Language::kChinese);
+    QCOMPARE(english->isChecked(), Language::current() == Language::kEnglish);
+    QVERIFY(chinese->actionGroup() && chinese->actionGroup()->isExclusive());
+}
+
+void TstMainWindowGui::choosingALanguage_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("restarts");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("English, restart now")
+        << "actLanguageEnglish" << true << 1 << "en" << true << 1 << "actLanguageEnglish";
+    QTest::newRow("English, restart later")
+        << "actLanguageEnglish" << true << 2 << "en" << true << 0 << "actLanguageEnglish";
+    QTest::newRow("the language shown")
+        << "actLanguageChinese" << true << 1 << "zh_CN" << false << 0 << "actLanguageChinese";
+    QTest::newRow("config.ini not writable")
+        << "actLanguageEnglish" << false << 1 << QString() << false << 0 << "actLanguageChinese";
+}
+
+void TstMainWindowGui::choosingALanguage()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, writable);
+    QFETCH(int, answer);
+    QFETCH(QString, stored);
+    QFETCH(bool, asked);
+    QFETCH(int, restarts);
+    QFETCH(QString, checked);
+    QCOMPARE(Language::current(), Language::kChinese);
+    int restarted = 0;
+    LanguageChoice::setRestartHook([&] {
+        ++restarted;
+        return true;
+    });
+    open();
+    const QString ini = m_dm->settings().path();
+    if (!writable) {
+        // A folder where the file should be: nothing can be written there.
+        QFile::remove(ini);
+        QVERIFY(QDir().mkpath(ini));
+    }
+    m_ui->queueAnswer(answer);
+    child<QAction>(action.toLatin1().constData())->trigger();
+
+    if (writable)
+        QCOMPARE(IniFile(ini).readString("config", "language"), stored);
+    const QString question =
+        QStringLiteral("界面语言将在程序重新启动后更改。现在重新启动吗？\n"
+                       "The interface language changes when the program restarts. Restart now?");
+    QCOMPARE(m_ui->texts().contains(question), asked);
+    if (asked)
+        QCOMPARE(m_ui->messages().first().kind, int(mkQuestion));
+    QCOMPARE(m_ui->texts().contains(Messages::settingsNotWritten()), !writable);
+    QCOMPARE(restarted, restarts);
+    QVERIFY(child<QAction>(checked.toLatin1().constData())->isChecked());
+    if (!writable)
+        QDir(ini).removeRecursively();
+}
+
+void TstMainWindowGui::captionsTranslatedWhereShown()
+{
+    TaggingTranslator translator;
+    open();
+    QCOMPARE(child<QMenu>("mnuFile")->title(), QStringLiteral("[MainCommands]文件"));
+    QCOMPARE(child<QAction>("Action904")->text(), QStringLiteral("[MainCommands]排序..."));
+    // The numbered commands take the rights catalogue's captions.
+    QCOMPARE(m_main->findChild<QAction*>("Action201")->text(),
+             QStringLiteral("[RightsCatalogue]新增"));
+    // The way back to a language the operator reads stays as it is.
+    QCOMPARE(child<QMenu>("mnuLanguage")->title(), QStringLiteral("语言/Language"));
+    QCOMPARE(child<QAction>("actLanguageChinese")->text(), QStringLiteral("中文"));
+    QCOMPARE(child<QLabel>("lblHTnum")->text(), QStringLiteral("[TFrmMain]合同总数： 3 条  "));
+    auto* nav = child<QListWidget>("lbDetailNav");
+    QCOMPARE(nav->item(0)->text(), QStringLiteral("[DetailStore]收付款项"));
+    QVERIFY(nav->width() >= nav->sizeHintForColumn(0));
+    // Stored values are shown as stored: the root of the type tree is a
+    // caption, its nodes are data.
+    auto* tree = child<QTreeWidget>("tvTree");
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("[TFrmMain]合同类型"));
+    QCOMPARE(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("工程"));
+    // and filtering by a node still finds its contracts.
+    tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+    emit tree->itemDoubleClicked(tree->currentItem(), 0);
+    QCOMPARE(listedCodes(), QStringList{"HT-04"});
 }
 
 QTEST_MAIN(TstMainWindowGui)

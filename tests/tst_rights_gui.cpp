@@ -276,7 +276,7 @@ void TstRightsGui::placement_data()
     QTest::newRow("视图") << "mnuView"
                           << "actViewToolBar actViewNavigator actViewStatusBar";
     QTest::newRow("工具") << "mnuTools"
-                          << "actCalculator actNotepad";
+                          << "actCalculator actNotepad - mnuLanguageAction";
     QTest::newRow("帮助") << "mnuHelp"
                           << "actHelpFile actFaq - actReadme actWhatsNew - actAbout actWebSite";
     QTest::newRow("tool bar") << "ToolBar1"

@@ -158,7 +158,7 @@ void ContractCommands::addContract()
 void ContractCommands::modifyContract()
 {
     if (m_host.grid->model()->rowCount() == 0) {
-        ShowMess(QStringLiteral("此表为空，没有客户记录需要修改！"), mkError);
+        ShowMess(tr("此表为空，没有客户记录需要修改！"), mkError);
         return;
     }
     editContract(1);
@@ -167,7 +167,7 @@ void ContractCommands::modifyContract()
 void ContractCommands::copyContract()
 {
     if (m_host.grid->model()->rowCount() == 0) {
-        ShowMess(QStringLiteral("合同记录是空，不能复制！"), mkInfo);
+        ShowMess(tr("合同记录是空，不能复制！"), mkInfo);
         return;
     }
     editContract(2);
@@ -211,12 +211,11 @@ void ContractCommands::deleteContract()
         return;
     const RecordModel* m = m_host.grid->model();
     if (!m->text(row, QStringLiteral("F_SHemp")).trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("合同已审批，不能再 \"删除\" ！"), mkError);
+        ShowMess(tr("合同已审批，不能再 \"删除\" ！"), mkError);
         return;
     }
-    if (ShowMess(QStringLiteral(
-                     "删除当前合同资料，将删除当前合同所有的相关记录，\n真的要删除当前合同“") +
-                     m->text(row, QStringLiteral("F_name")) + QStringLiteral("”的相关资料吗？"),
+    if (ShowMess(tr("删除当前合同资料，将删除当前合同所有的相关记录，\n真的要删除当前合同“") +
+                     m->text(row, QStringLiteral("F_name")) + tr("”的相关资料吗？"),
                  mkQuestion) != 1)
         return;
     QString error;
@@ -259,19 +258,18 @@ void ContractCommands::batchChangeDepartment()
 
 void ContractCommands::batchChange(bool department)
 {
-    const QString question = department ? QStringLiteral("真的要改变当前所选合同的部门吗？")
-                                        : QStringLiteral("真的要改变当前所选合同的类型吗？");
+    const QString question = department ? tr("真的要改变当前所选合同的部门吗？")
+                                        : tr("真的要改变当前所选合同的类型吗？");
     if (ShowMess(question, mkQuestion) != 1)
         return;
     const QString value =
-        EnterValue(department ? QStringLiteral("部门名称") : QStringLiteral("类型名称"), QString(),
-                   m_host.window);
+        EnterValue(department ? tr("部门名称") : tr("类型名称"), QString(), m_host.window);
     if (value.isEmpty())
         return;
     const QList<int> rows = m_host.grid->selectedRows();
     if (rows.isEmpty()) {
-        ShowMess(department ? QStringLiteral("请选择需要更改合同部门的合同资料！")
-                            : QStringLiteral("请选择需要更改合同类型的合同资料！"),
+        ShowMess(department ? tr("请选择需要更改合同部门的合同资料！")
+                            : tr("请选择需要更改合同类型的合同资料！"),
                  mkInfo);
         return;
     }
@@ -288,7 +286,7 @@ void ContractCommands::batchChange(bool department)
     refresh();
     // Another workstation may have deleted some of them since the list was read.
     if (result.written < ids.size())
-        ShowMess(QStringLiteral("已修改 %1 个合同；其余 %2 个合同已不存在。")
+        ShowMess(tr("已修改 %1 个合同；其余 %2 个合同已不存在。")
                      .arg(result.written)
                      .arg(ids.size() - result.written),
                  mkInfo);
@@ -314,7 +312,7 @@ void ContractCommands::saveGridLayout()
 
 void ContractCommands::exportGrid()
 {
-    ExportGridToExcel(m_host.grid, QStringLiteral("合同管理资料"), true);
+    ExportGridToExcel(m_host.grid, tr("合同管理资料"), true);
 }
 
 // ---- Database
@@ -327,7 +325,7 @@ void ContractCommands::cleanEmptyContracts()
         return;
     }
     refresh();
-    ShowMess(QStringLiteral("清除合同编号和名称为空的记录行成功！"), mkInfo);
+    ShowMess(tr("清除合同编号和名称为空的记录行成功！"), mkInfo);
 }
 
 void ContractCommands::cleanEmptyClients()
@@ -337,7 +335,7 @@ void ContractCommands::cleanEmptyClients()
         ShowFailure(Messages::operationFailed(), error);
         return;
     }
-    ShowMess(QStringLiteral("清除客户编号和名称为空的记录行成功！"), mkInfo);
+    ShowMess(tr("清除客户编号和名称为空的记录行成功！"), mkInfo);
 }
 
 void ContractCommands::compactDatabase()
@@ -346,17 +344,15 @@ void ContractCommands::compactDatabase()
     const bool ok = CompactDatabase(dmData()->db(), &error);
     if (!ok)
         qWarning().noquote() << error;
-    ShowMess(ok ? QStringLiteral("压缩数据库成功！") : QStringLiteral("压缩数据库失败！"),
-             ok ? mkInfo : mkError);
+    ShowMess(ok ? tr("压缩数据库成功！") : tr("压缩数据库失败！"), ok ? mkInfo : mkError);
     refresh();
 }
 
 void ContractCommands::connectNetworkData()
 {
     // Takes effect at the next start.
-    const QString file =
-        UserDialogs::current().openFileName(QStringLiteral("连接网络数据库"), AppPaths::exeDir(),
-                                            QStringLiteral("合同数据库 (*.db);;所有文件 (*)"));
+    const QString file = UserDialogs::current().openFileName(
+        tr("连接网络数据库"), AppPaths::exeDir(), tr("合同数据库 (*.db);;所有文件 (*)"));
     if (!file.isEmpty() && dmData())
         dmData()->settings().writeString(QStringLiteral("config"), QStringLiteral("ds"),
                                          AppPaths::folderSettingForFile(file));
@@ -413,7 +409,7 @@ bool ContractCommands::locateContract(qint64 contractId)
 {
     const int row = m_host.grid->model()->findRow(QStringLiteral("F_ID"), contractId);
     if (row < 0) {
-        ShowMess(QStringLiteral("当前合同列表中没有这份合同，请先清除查询条件！"), mkInfo);
+        ShowMess(tr("当前合同列表中没有这份合同，请先清除查询条件！"), mkInfo);
         return false;
     }
     m_host.grid->setCurrentRow(row);
@@ -532,14 +528,14 @@ void ContractCommands::openProjects()
 void ContractCommands::startCalculator()
 {
     startDesktopProgram({"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"},
-                        QStringLiteral("计算器"));
+                        tr("计算器"));
 }
 
 void ContractCommands::startNotepad()
 {
     startDesktopProgram(
         {"gedit", "gnome-text-editor", "kate", "kwrite", "mousepad", "pluma", "xed", "leafpad"},
-        QStringLiteral("笔记本"));
+        tr("笔记本"));
 }
 
 void ContractCommands::openHelpFile()
@@ -641,16 +637,16 @@ void ContractCommands::startDesktopProgram(const QStringList& candidates, const 
         if (!path.isEmpty() && QProcess::startDetached(path, {}))
             return;
     }
-    ShowMess(QStringLiteral("本机没有可用的%1程序。").arg(what), mkInfo);
+    ShowMess(tr("本机没有可用的%1程序。").arg(what), mkInfo);
 }
 
 void ContractCommands::openShippedFile(const QString& name)
 {
     const QString path = AppPaths::deliveredFile(name);
     if (!QFileInfo::exists(path)) {
-        ShowMess(QStringLiteral("找不到文件 %1").arg(path), mkWarning);
+        ShowMess(tr("找不到文件 %1").arg(path), mkWarning);
         return;
     }
     if (!OpenWithDesktop(QUrl::fromLocalFile(path)))
-        ShowMess(QStringLiteral("没有可以打开 %1 的程序。").arg(path), mkInfo);
+        ShowMess(tr("没有可以打开 %1 的程序。").arg(path), mkInfo);
 }

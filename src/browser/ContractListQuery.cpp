@@ -2,6 +2,7 @@
 
 #include "codes/CodeStore.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include "data/SqlDialect.h"
@@ -17,9 +18,14 @@ struct SearchField
 };
 
 const SearchField kSearchFields[] = {
-    {"合同编号", "F_code"},  {"合同名称", "F_name"},    {"甲方单位", "F_client1"},
-    {"甲负责人", "F_FZR1"},  {"乙方单位", "F_client2"}, {"乙负责人", "F_FZR2"},
-    {"主要内容", "F_memo1"}, {"异常描述", "F_memo2"},
+    {QT_TRANSLATE_NOOP("ContractList", "合同编号"), "F_code"},
+    {QT_TRANSLATE_NOOP("ContractList", "合同名称"), "F_name"},
+    {QT_TRANSLATE_NOOP("ContractList", "甲方单位"), "F_client1"},
+    {QT_TRANSLATE_NOOP("ContractList", "甲负责人"), "F_FZR1"},
+    {QT_TRANSLATE_NOOP("ContractList", "乙方单位"), "F_client2"},
+    {QT_TRANSLATE_NOOP("ContractList", "乙负责人"), "F_FZR2"},
+    {QT_TRANSLATE_NOOP("ContractList", "主要内容"), "F_memo1"},
+    {QT_TRANSLATE_NOOP("ContractList", "异常描述"), "F_memo2"},
 };
 
 const char* const kCategoryColumns[] = {"F_status", "F_empname", "F_dept", "F_GCname"};
@@ -36,14 +42,16 @@ QStringList searchFieldCaptions()
 {
     QStringList out;
     for (const SearchField& f : kSearchFields)
-        out << QString::fromUtf8(f.caption);
+        out << QCoreApplication::translate("ContractList", f.caption);
     return out;
 }
 
 QStringList categoryKindCaptions()
 {
-    return {QStringLiteral("合同状态"), QStringLiteral("业 务 员"), QStringLiteral("部    门"),
-            QStringLiteral("工程项目")};
+    return {QCoreApplication::translate("ContractList", "合同状态"),
+            QCoreApplication::translate("ContractList", "业 务 员"),
+            QCoreApplication::translate("ContractList", "部    门"),
+            QCoreApplication::translate("ContractList", "工程项目")};
 }
 
 SqlBuilder statement(const SqlDialect& dialect, const ContractFilter& filter,

@@ -11,6 +11,7 @@
 #include "platform/AppPaths.h"
 #include "platform/IniFile.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <optional>
@@ -71,17 +72,28 @@ QString reportSql(int page)
 const QList<ContractReportDef>& all()
 {
     static const QList<ContractReportDef> reports = {
-        {0, u("当前合同详单"), 303, u("当前合同详单"), u("frHtXianqing"), true},
-        {1, u("当前合同及往来款项"), 304, u("合同往来款项统计"), u("frHtShouKuan"), true},
-        {2, u("当前合同及执行情况"), 305, u("合同执行情况统计"), u("frHtZhiXing"), true},
-        {3, u("当前合同及变更情况"), 306, u("合同变更情况统计"), u("frHtBianGeng"), true},
-        {4, u("当前合同列表"), 307, u("当前合同档案列表"), u("frHtList"), false},
-        {5, u("合同样式一"), 308, u("合同样式一"), u("frHTreport1"), true},
-        {6, u("合同样式二"), 309, u("合同样式二"), u("frHTreport2"), true},
-        {7, u("合同样式三"), 310, u("合同样式三"), u("frHTreport3"), true},
-        {8, u("合同样式四"), 311, u("合同样式四"), u("frHTreport4"), true},
-        {9, u("当前合同及合同货品"), 312, u("合同合同货品统计"), u("frHtBDrec"), true},
-        {10, u("当前合同及发货记录"), 313, u("合同发货管理统计"), u("frHtFHrec"), true},
+        {0, u(QT_TRANSLATE_NOOP("ContractReports", "当前合同详单")), 303, u("当前合同详单"),
+         u("frHtXianqing"), true},
+        {1, u(QT_TRANSLATE_NOOP("ContractReports", "当前合同及往来款项")), 304,
+         u("合同往来款项统计"), u("frHtShouKuan"), true},
+        {2, u(QT_TRANSLATE_NOOP("ContractReports", "当前合同及执行情况")), 305,
+         u("合同执行情况统计"), u("frHtZhiXing"), true},
+        {3, u(QT_TRANSLATE_NOOP("ContractReports", "当前合同及变更情况")), 306,
+         u("合同变更情况统计"), u("frHtBianGeng"), true},
+        {4, u(QT_TRANSLATE_NOOP("ContractReports", "当前合同列表")), 307, u("当前合同档案列表"),
+         u("frHtList"), false},
+        {5, u(QT_TRANSLATE_NOOP("ContractReports", "合同样式一")), 308, u("合同样式一"),
+         u("frHTreport1"), true},
+        {6, u(QT_TRANSLATE_NOOP("ContractReports", "合同样式二")), 309, u("合同样式二"),
+         u("frHTreport2"), true},
+        {7, u(QT_TRANSLATE_NOOP("ContractReports", "合同样式三")), 310, u("合同样式三"),
+         u("frHTreport3"), true},
+        {8, u(QT_TRANSLATE_NOOP("ContractReports", "合同样式四")), 311, u("合同样式四"),
+         u("frHTreport4"), true},
+        {9, u(QT_TRANSLATE_NOOP("ContractReports", "当前合同及合同货品")), 312,
+         u("合同合同货品统计"), u("frHtBDrec"), true},
+        {10, u(QT_TRANSLATE_NOOP("ContractReports", "当前合同及发货记录")), 313,
+         u("合同发货管理统计"), u("frHtFHrec"), true},
     };
     return reports;
 }
@@ -108,7 +120,10 @@ QList<ContractReport> managerEntries()
 {
     QList<ContractReport> out;
     for (const ContractReportDef& d : all())
-        out << ContractReport{d.position, d.entry, d.templateName};
+        out << ContractReport{
+            d.position,
+            QCoreApplication::translate("ContractReports", d.entry.toUtf8().constData()),
+            d.templateName};
     return out;
 }
 

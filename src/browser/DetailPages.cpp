@@ -68,8 +68,9 @@ DetailPages::DetailPages(MainCommands* commands, QWidget* parent)
     m_nav = new QListWidget(this);
     m_nav->setObjectName(QStringLiteral("lbDetailNav"));
     for (int p = 1; p <= kPageCount; ++p)
-        m_nav->addItem(page(p).caption);
-    m_nav->setFixedWidth(96);
+        m_nav->addItem(shown(page(p).caption));
+    // Wide enough for the longest entry in the language shown.
+    m_nav->setFixedWidth(qMax(96, m_nav->sizeHintForColumn(0) + 2 * m_nav->frameWidth() + 8));
     m_nav->setCurrentRow(0);
     body->addWidget(m_nav);
 
@@ -114,7 +115,7 @@ DetailPages::DetailPages(MainCommands* commands, QWidget* parent)
             auto* v = new QVBoxLayout(box);
             v->setContentsMargins(0, 0, 0, 0);
             v->setSpacing(2);
-            m_showLines = new QCheckBox(QStringLiteral("显示明细"), box);
+            m_showLines = new QCheckBox(tr("显示明细"), box);
             m_showLines->setObjectName(QStringLiteral("chkShowLines"));
             v->addWidget(m_showLines);
             m_shipSplit = new QSplitter(Qt::Horizontal, box);
@@ -151,10 +152,10 @@ DetailPages::DetailPages(MainCommands* commands, QWidget* parent)
             m_linesMenu->addSeparator();
             m_linesMenu->addAction(m_commands->action(904));
             m_linesMenu->addAction(named(m_commands, "actDetailExport"));
-            QAction* cols = m_linesMenu->addAction(QStringLiteral("显示字段选择"));
+            QAction* cols = m_linesMenu->addAction(tr("显示字段选择"));
             cols->setObjectName(QStringLiteral("actLinesColumns"));
             connect(cols, &QAction::triggered, this, [this] { ChooseGridColumns(m_lines); });
-            QAction* save = m_linesMenu->addAction(QStringLiteral("保存当前网格"));
+            QAction* save = m_linesMenu->addAction(tr("保存当前网格"));
             save->setObjectName(QStringLiteral("actLinesSave"));
             connect(save, &QAction::triggered, this,
                     [this] { AskAndSaveGridLayout(m_lines, linesLayout()); });
@@ -342,14 +343,14 @@ void DetailPages::updateApproveButton()
     }
     const bool approved =
         !g->currentValue(QStringLiteral("F_PZemp")).toString().trimmed().isEmpty();
-    approve->setText(approved ? QStringLiteral("撤消") : QStringLiteral("批准"));
+    approve->setText(approved ? tr("撤消") : tr("批准"));
     approve->setVisible(m_page == kChangesPage && Session.CanApprove);
 }
 
 void DetailPages::addRecord()
 {
     if (m_cltID < 0) {
-        ShowMess(page(m_page).addRefused, mkInfo);
+        ShowMess(shown(page(m_page).addRefused), mkInfo);
         emit focusContractList();
         return;
     }
@@ -369,7 +370,7 @@ void DetailPages::modifyRecord()
         return;
     }
     if (pageGrid()->currentRow() < 0) {
-        ShowMess(page(m_page).emptyModify, mkError);
+        ShowMess(shown(page(m_page).emptyModify), mkError);
         return;
     }
     if (editRecord(SubRecordEdit::ModifyMode))
@@ -387,7 +388,8 @@ void DetailPages::deleteRecord()
     if (!g || g->currentRow() < 0)
         return;
     const PageDef& d = page(m_page);
-    const QString question = d.deleteQuestion.arg(questionValue(g->currentValue(d.deleteField)));
+    const QString question =
+        shown(d.deleteQuestion).arg(questionValue(g->currentValue(d.deleteField)));
     if (ShowMess(question, mkQuestion) != 1)
         return;
     if (m_page == kShipmentsPage) {
@@ -490,7 +492,7 @@ void DetailPages::saveLayout()
 void DetailPages::exportPage()
 {
     if (DataGrid* g = pageGrid())
-        ExportGridToExcel(g, page(m_page).caption, true);
+        ExportGridToExcel(g, shown(page(m_page).caption), true);
 }
 
 void DetailPages::approveChange()
@@ -511,6 +513,5 @@ void DetailPages::approveChange()
     }
     // Re-reading keeps the same record current, and its signal sets the caption.
     openPage(kChangesPage);
-    ShowMess(withdraw ? QStringLiteral("撤消记录成功！") : QStringLiteral("批准记录成功！"),
-             mkInfo);
+    ShowMess(withdraw ? tr("撤消记录成功！") : tr("批准记录成功！"), mkInfo);
 }

@@ -3,6 +3,7 @@
 #include "data/StoredDate.h"
 #include "records/AttachmentStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -18,34 +19,51 @@ QString u(const char* s)
 const QList<PageDef>& pages()
 {
     static const QList<PageDef> all = {
-        {u("收付款项"), u("t_SKrec"), u("detail2"), u("请先选择要增加收付款项记录的合同！"),
-         u("此表为空，没有收付款记录需要修改！"), u("F_date"),
-         u("真的要删除当前%1日的收付款记录吗？")},
-        {u("执行情况"), u("t_ZXrec"), u("detail3"), u("请先选择要增加执行情况的合同！"),
-         u("此表为空，没有执行情况记录需要修改！"), u("F_ZXdate"),
-         u("真的要删除当前%1日的合同执行情况记录吗？")},
-        {u("合同提醒"), u("t_TXrec"), u("detail4"), u("请先选择要增加提醒事务的合同！"),
-         u("此表为空，没有提醒记录需要修改！"), u("F_editDate"),
-         u("真的要删除当前%1日的事务提醒记录吗？")},
-        {u("合同变更"), u("t_BGrec"), u("detail5"), u("请先选择要增加变更记录的合同！"),
-         u("此表为空，没有合同变更记录需要修改！"), u("F_editDate"),
-         u("真的要删除当前%1日的合同变更记录吗？")},
-        {u("合同扫描"), u("t_TPrec"), QString(), u("请先选择要增加合同扫描图片的合同！"),
-         u("此表为空，没有合同图片需要修改！"), QString(), QString()},
-        {u("合同附件"), u("t_FJrec"), u("detail6"), u("请先选择要增加合同附件的合同！"),
-         u("此表为空，没有合同附件记录需要修改！"), u("F_editDate"),
-         u("真的要删除当前%1日的合同附件记录吗？")},
-        {u("合同货品"), u("t_GDrec"), u("detail7"), u("请先选择要增加合同货品的合同！"),
-         u("此表为空，没有合同的合同货品需要修改！"), u("F_GDname"),
-         u("真的要删除当前%1的合同标的记录吗？")},
-        {u("发货记录"), u("t_FHrec"), u("detail8"), u("请先选择要增加合同发货记录的合同信息！"),
-         u("此表为空，没有合同的发货记录需要修改！"), u("F_FHemp"),
-         u("真的要删除发货人为为 %1 的发货记录吗？")},
+        {u(QT_TRANSLATE_NOOP("DetailStore", "收付款项")), u("t_SKrec"), u("detail2"),
+         u(QT_TRANSLATE_NOOP("DetailStore", "请先选择要增加收付款项记录的合同！")),
+         u(QT_TRANSLATE_NOOP("DetailStore", "此表为空，没有收付款记录需要修改！")), u("F_date"),
+         u(QT_TRANSLATE_NOOP("DetailStore", "真的要删除当前%1日的收付款记录吗？"))},
+        {u(QT_TRANSLATE_NOOP("DetailStore", "执行情况")), u("t_ZXrec"), u("detail3"),
+         u(QT_TRANSLATE_NOOP("DetailStore", "请先选择要增加执行情况的合同！")),
+         u(QT_TRANSLATE_NOOP("DetailStore", "此表为空，没有执行情况记录需要修改！")), u("F_ZXdate"),
+         u(QT_TRANSLATE_NOOP("DetailStore", "真的要删除当前%1日的合同执行情况记录吗？"))},
+        {u(QT_TRANSLATE_NOOP("DetailStore", "合同提醒")), u("t_TXrec"), u("detail4"),
+         u(QT_TRANSLATE_NOOP("DetailStore", "请先选择要增加提醒事务的合同！")),
+         u(QT_TRANSLATE_NOOP("DetailStore", "此表为空，没有提醒记录需要修改！")), u("F_editDate"),
+         u(QT_TRANSLATE_NOOP("DetailStore", "真的要删除当前%1日的事务提醒记录吗？"))},
+        {u(QT_TRANSLATE_NOOP("DetailStore", "合同变更")), u("t_BGrec"), u("detail5"),
+         u(QT_TRANSLATE_NOOP("DetailStore", "请先选择要增加变更记录的合同！")),
+         u(QT_TRANSLATE_NOOP("DetailStore", "此表为空，没有合同变更记录需要修改！")),
+         u("F_editDate"),
+         u(QT_TRANSLATE_NOOP("DetailStore", "真的要删除当前%1日的合同变更记录吗？"))},
+        {u(QT_TRANSLATE_NOOP("DetailStore", "合同扫描")), u("t_TPrec"), QString(),
+         u(QT_TRANSLATE_NOOP("DetailStore", "请先选择要增加合同扫描图片的合同！")),
+         u(QT_TRANSLATE_NOOP("DetailStore", "此表为空，没有合同图片需要修改！")), QString(),
+         QString()},
+        {u(QT_TRANSLATE_NOOP("DetailStore", "合同附件")), u("t_FJrec"), u("detail6"),
+         u(QT_TRANSLATE_NOOP("DetailStore", "请先选择要增加合同附件的合同！")),
+         u(QT_TRANSLATE_NOOP("DetailStore", "此表为空，没有合同附件记录需要修改！")),
+         u("F_editDate"),
+         u(QT_TRANSLATE_NOOP("DetailStore", "真的要删除当前%1日的合同附件记录吗？"))},
+        {u(QT_TRANSLATE_NOOP("DetailStore", "合同货品")), u("t_GDrec"), u("detail7"),
+         u(QT_TRANSLATE_NOOP("DetailStore", "请先选择要增加合同货品的合同！")),
+         u(QT_TRANSLATE_NOOP("DetailStore", "此表为空，没有合同的合同货品需要修改！")),
+         u("F_GDname"), u(QT_TRANSLATE_NOOP("DetailStore", "真的要删除当前%1的合同标的记录吗？"))},
+        {u(QT_TRANSLATE_NOOP("DetailStore", "发货记录")), u("t_FHrec"), u("detail8"),
+         u(QT_TRANSLATE_NOOP("DetailStore", "请先选择要增加合同发货记录的合同信息！")),
+         u(QT_TRANSLATE_NOOP("DetailStore", "此表为空，没有合同的发货记录需要修改！")),
+         u("F_FHemp"),
+         u(QT_TRANSLATE_NOOP("DetailStore", "真的要删除发货人为为 %1 的发货记录吗？"))},
     };
     return all;
 }
 
 } // namespace
+
+QString shown(const QString& text)
+{
+    return QCoreApplication::translate("DetailStore", text.toUtf8().constData());
+}
 
 const PageDef& page(int number)
 {

@@ -31,6 +31,9 @@ struct PageDef
     QString deleteQuestion; // %1 = that field's value
 };
 
+// A caption or message of a PageDef in the interface's language.
+QString shown(const QString& text);
+
 // 1..8; an empty definition outside that range.
 const PageDef& page(int page);
 

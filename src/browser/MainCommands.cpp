@@ -1,12 +1,17 @@
 #include "browser/MainCommands.h"
 
+#include "browser/LanguageChoice.h"
 #include "data/RightsCatalogue.h"
+#include "data/TdmData.h"
+#include "platform/Language.h"
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
 
 #include <algorithm>
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,35 +27,35 @@ struct Named
 };
 
 const Named kUnnumbered[] = {
-    {"Action901", "新增"},
-    {"Action902", "修改"},
-    {"Action903", "删除"},
-    {"Action904", "排序..."},
-    {"Action905", "显示字段选择"},
-    {"Action906", "保存当前网格"},
-    {"Action907", "更名"},
-    {"actDetailExport", "导出"},
-    {"actDetailApprove", "批准"},
-    {"actReLogin", "重新登录"},
-    {"actExit", "退出系统"},
-    {"actCleanContracts", "清空合同空行"},
-    {"actCleanClients", "清空客户空行"},
-    {"actViewToolBar", "工具栏"},
-    {"actViewNavigator", "导航树"},
-    {"actViewStatusBar", "状态栏"},
-    {"actCalculator", "计算器"},
-    {"actNotepad", "笔记本"},
-    {"actHelpFile", "帮助文件"},
-    {"actFaq", "常见问题"},
-    {"actReadme", "自述文件"},
-    {"actWhatsNew", "最新功能"},
-    {"actAbout", "关于我们"},
-    {"actWebSite", "浏览作者的网站"},
-    {"actShipments", "发货管理"},
-    {"actApprove", "审批"},
-    {"actClose", "关闭"},
-    {"actBatchType", "批量修改合同类型"},
-    {"actBatchDept", "批量修改合同部门"},
+    {"Action901", QT_TRANSLATE_NOOP("MainCommands", "新增")},
+    {"Action902", QT_TRANSLATE_NOOP("MainCommands", "修改")},
+    {"Action903", QT_TRANSLATE_NOOP("MainCommands", "删除")},
+    {"Action904", QT_TRANSLATE_NOOP("MainCommands", "排序...")},
+    {"Action905", QT_TRANSLATE_NOOP("MainCommands", "显示字段选择")},
+    {"Action906", QT_TRANSLATE_NOOP("MainCommands", "保存当前网格")},
+    {"Action907", QT_TRANSLATE_NOOP("MainCommands", "更名")},
+    {"actDetailExport", QT_TRANSLATE_NOOP("MainCommands", "导出")},
+    {"actDetailApprove", QT_TRANSLATE_NOOP("MainCommands", "批准")},
+    {"actReLogin", QT_TRANSLATE_NOOP("MainCommands", "重新登录")},
+    {"actExit", QT_TRANSLATE_NOOP("MainCommands", "退出系统")},
+    {"actCleanContracts", QT_TRANSLATE_NOOP("MainCommands", "清空合同空行")},
+    {"actCleanClients", QT_TRANSLATE_NOOP("MainCommands", "清空客户空行")},
+    {"actViewToolBar", QT_TRANSLATE_NOOP("MainCommands", "工具栏")},
+    {"actViewNavigator", QT_TRANSLATE_NOOP("MainCommands", "导航树")},
+    {"actViewStatusBar", QT_TRANSLATE_NOOP("MainCommands", "状态栏")},
+    {"actCalculator", QT_TRANSLATE_NOOP("MainCommands", "计算器")},
+    {"actNotepad", QT_TRANSLATE_NOOP("MainCommands", "笔记本")},
+    {"actHelpFile", QT_TRANSLATE_NOOP("MainCommands", "帮助文件")},
+    {"actFaq", QT_TRANSLATE_NOOP("MainCommands", "常见问题")},
+    {"actReadme", QT_TRANSLATE_NOOP("MainCommands", "自述文件")},
+    {"actWhatsNew", QT_TRANSLATE_NOOP("MainCommands", "最新功能")},
+    {"actAbout", QT_TRANSLATE_NOOP("MainCommands", "关于我们")},
+    {"actWebSite", QT_TRANSLATE_NOOP("MainCommands", "浏览作者的网站")},
+    {"actShipments", QT_TRANSLATE_NOOP("MainCommands", "发货管理")},
+    {"actApprove", QT_TRANSLATE_NOOP("MainCommands", "审批")},
+    {"actClose", QT_TRANSLATE_NOOP("MainCommands", "关闭")},
+    {"actBatchType", QT_TRANSLATE_NOOP("MainCommands", "批量修改合同类型")},
+    {"actBatchDept", QT_TRANSLATE_NOOP("MainCommands", "批量修改合同部门")},
 };
 
 struct MenuDef
@@ -62,24 +67,26 @@ struct MenuDef
 };
 
 const MenuDef kMenus[] = {
-    {"mnuFile", "文件", 1,
+    {"mnuFile", QT_TRANSLATE_NOOP("MainCommands", "文件"), 1,
      "Action101 Action102 Action103 - Action104 Action105 Action106 Action107 Action109 - "
      "actReLogin actExit"},
-    {"mnuEdit", "编辑", 2,
+    {"mnuEdit", QT_TRANSLATE_NOOP("MainCommands", "编辑"), 2,
      "Action201 Action207 Action202 Action203 Action204 Action301 - Action211 Action212 "
      "Action213 Action214 Action215 Action216 - Action208 Action209 Action210 Action205 "
      "Action206"},
-    {"mnuOutput", "输出", 3,
+    {"mnuOutput", QT_TRANSLATE_NOOP("MainCommands", "输出"), 3,
      "Action301 Action302 - Action303 Action307 Action304 Action305 Action306 Action312 "
      "Action313 Action308 Action309 Action310 Action311"},
-    {"mnuStat", "统计", 4,
+    {"mnuStat", QT_TRANSLATE_NOOP("MainCommands", "统计"), 4,
      "Action401 Action402 - Action403 Action404 Action405 Action406 Action407 Action408 "
      "Action409 Action410 Action411 Action412"},
-    {"mnuData", "数据", 5,
+    {"mnuData", QT_TRANSLATE_NOOP("MainCommands", "数据"), 5,
      "Action501 actCleanContracts Action506 actCleanClients Action502 Action503 - Action504"},
-    {"mnuView", "视图", 0, "actViewToolBar actViewNavigator actViewStatusBar"},
-    {"mnuTools", "工具", 0, "actCalculator actNotepad"},
-    {"mnuHelp", "帮助", 0, "actHelpFile actFaq - actReadme actWhatsNew - actAbout actWebSite"},
+    {"mnuView", QT_TRANSLATE_NOOP("MainCommands", "视图"), 0,
+     "actViewToolBar actViewNavigator actViewStatusBar"},
+    {"mnuTools", QT_TRANSLATE_NOOP("MainCommands", "工具"), 0, "actCalculator actNotepad"},
+    {"mnuHelp", QT_TRANSLATE_NOOP("MainCommands", "帮助"), 0,
+     "actHelpFile actFaq - actReadme actWhatsNew - actAbout actWebSite"},
 };
 
 const char kToolBar[] = "actReLogin - Action211 Action212 Action213 Action214 Action215 "
@@ -104,9 +111,9 @@ MainCommands::MainCommands(QMainWindow* window) : QObject(window), m_window(wind
     setObjectName(QStringLiteral("MainCommands"));
 
     for (const RightDef& r : rightsCatalogue())
-        makeAction(codeName(r.code), QString::fromUtf8(r.caption));
+        makeAction(codeName(r.code), QCoreApplication::translate("RightsCatalogue", r.caption));
     for (const Named& n : kUnnumbered)
-        makeAction(QString::fromLatin1(n.name), QString::fromUtf8(n.caption));
+        makeAction(QString::fromLatin1(n.name), tr(n.caption));
 
     for (const char* name : {"actViewToolBar", "actViewNavigator", "actViewStatusBar"}) {
         QAction* a = action(QString::fromLatin1(name));
@@ -127,14 +134,14 @@ MainCommands::MainCommands(QMainWindow* window) : QObject(window), m_window(wind
     QMenuBar* bar = window->menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     for (const MenuDef& def : kMenus) {
-        QMenu* m = bar->addMenu(QString::fromUtf8(def.title));
+        QMenu* m = bar->addMenu(tr(def.title));
         m->setObjectName(QString::fromLatin1(def.name));
         m->menuAction()->setObjectName(QString::fromLatin1(def.name) + QStringLiteral("Action"));
         m_menus.insert(m->objectName(), m);
         fill(m, def.entries);
     }
 
-    m_toolBar = new QToolBar(QStringLiteral("工具栏"), window);
+    m_toolBar = new QToolBar(tr("工具栏"), window);
     m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
     window->addToolBar(Qt::TopToolBarArea, m_toolBar);
     fill(m_toolBar, kToolBar);
@@ -158,6 +165,49 @@ MainCommands::MainCommands(QMainWindow* window) : QObject(window), m_window(wind
         connect(a, &QAction::visibleChanged, this, [this] {
             if (!m_applying)
                 tidySeparators();
+        });
+    }
+
+    addLanguageMenu(menu(QStringLiteral("mnuTools")));
+}
+
+void MainCommands::addLanguageMenu(QMenu* tools)
+{
+    auto* sep = new QAction(tools);
+    sep->setSeparator(true);
+    tools->addAction(sep);
+    // Not translated: an operator who cannot read the language shown still
+    // finds the way back. So are the languages' own names.
+    QMenu* languages = tools->addMenu(QStringLiteral("语言/Language"));
+    languages->setObjectName(QStringLiteral("mnuLanguage"));
+    languages->menuAction()->setObjectName(QStringLiteral("mnuLanguageAction"));
+    m_menus.insert(languages->objectName(), languages);
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    const struct
+    {
+        const char* name;
+        QString caption;
+        QString code;
+    } choices[] = {
+        {"actLanguageChinese", QStringLiteral("中文"), Language::kChinese},
+        {"actLanguageEnglish", QStringLiteral("English"), Language::kEnglish},
+    };
+    for (const auto& c : choices) {
+        auto* a = new QAction(c.caption, group);
+        a->setObjectName(QString::fromLatin1(c.name));
+        a->setCheckable(true);
+        a->setChecked(c.code == Language::current());
+        a->setData(c.code);
+        languages->addAction(a);
+        m_actions.insert(a->objectName(), a);
+        connect(a, &QAction::triggered, this, [this, group, code = c.code] {
+            TdmData* dm = dmData();
+            if (!dm)
+                return;
+            const QString chosen = LanguageChoice::choose(dm->settings(), code);
+            for (QAction* other : group->actions())
+                other->setChecked(other->data().toString() == chosen);
         });
     }
 }

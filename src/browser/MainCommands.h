@@ -36,7 +36,10 @@ class QWidget;
 //   actWhatsNew 最新功能, actAbout 关于我们, actWebSite 浏览作者的网站,
 //   actShipments 发货管理 (tool bar; the shipment management window),
 //   actApprove 审批 (tool bar), actClose 关闭 (tool bar),
-//   actBatchType 批量修改合同类型, actBatchDept 批量修改合同部门 (pmContract)
+//   actBatchType 批量修改合同类型, actBatchDept 批量修改合同部门 (pmContract),
+//   actLanguageChinese 中文, actLanguageEnglish English (submenu mnuLanguage
+//                           "语言/Language" of 工具; checkable, the language
+//                           shown checked; see LanguageChoice)
 //
 // Widgets: menu bar MainMenu1 with the menus mnuFile 文件, mnuEdit 编辑,
 // mnuOutput 输出, mnuStat 统计, mnuData 数据, mnuView 视图, mnuTools 工具,
@@ -91,6 +94,7 @@ public:
 private:
     QAction* makeAction(const QString& name, const QString& caption);
     void fill(QWidget* container, const char* entries);
+    void addLanguageMenu(QMenu* tools);
     QMetaObject::Connection connectDefault(QAction* action);
 
     QMainWindow* m_window;

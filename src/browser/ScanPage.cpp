@@ -21,8 +21,6 @@ constexpr int kThumb = 80;
 constexpr int kBox = 64;
 constexpr int kInset = 8;
 
-const QString kNamePrompt = QStringLiteral("请输入图片的名称：");
-
 class BusyCursor
 {
 public:
@@ -52,13 +50,13 @@ ScanPage::ScanPage(QWidget* parent) : QWidget(parent), m_view(new QListWidget(th
         const char* text;
         void (ScanPage::*run)();
     } commands[] = {
-        {"actScanAdd", "新增", &ScanPage::addScan},
-        {"actScanModify", "修改", &ScanPage::viewOrReplace},
-        {"actScanRename", "更名", &ScanPage::renameScan},
-        {"actScanDelete", "删除", &ScanPage::deleteScan},
+        {"actScanAdd", QT_TR_NOOP("新增"), &ScanPage::addScan},
+        {"actScanModify", QT_TR_NOOP("修改"), &ScanPage::viewOrReplace},
+        {"actScanRename", QT_TR_NOOP("更名"), &ScanPage::renameScan},
+        {"actScanDelete", QT_TR_NOOP("删除"), &ScanPage::deleteScan},
     };
     for (const auto& c : commands) {
-        auto* action = new QAction(QString::fromUtf8(c.text), m_view);
+        auto* action = new QAction(tr(c.text), m_view);
         action->setObjectName(QString::fromLatin1(c.name));
         connect(action, &QAction::triggered, this, c.run);
         m_view->addAction(action);
@@ -199,7 +197,7 @@ void ScanPage::addScan()
 {
     if (m_cltID < 0 || !dmData())
         return;
-    const QString path = UserDialogs::current().openFileName(QStringLiteral("选择图片"), QString(),
+    const QString path = UserDialogs::current().openFileName(tr("选择图片"), QString(),
                                                              TfrmImageDisp::pictureFilter());
     if (path.isEmpty())
         return;
@@ -208,8 +206,8 @@ void ScanPage::addScan()
         ShowMess(TfrmImageDisp::readErrorText(path), mkError);
         return;
     }
-    const std::optional<QString> name =
-        FieldValueDialog::askPictureName(kNamePrompt, ScanStore::baseNameOf(path), this);
+    const std::optional<QString> name = FieldValueDialog::askPictureName(
+        tr("请输入图片的名称："), ScanStore::baseNameOf(path), this);
     if (!name)
         return;
     QString error;
@@ -224,13 +222,13 @@ void ScanPage::addScan()
 void ScanPage::viewOrReplace()
 {
     if (count() == 0) {
-        ShowMess(QStringLiteral("此表为空，没有合同图片需要修改！"), mkError);
+        ShowMess(tr("此表为空，没有合同图片需要修改！"), mkError);
         return;
     }
     const int index = currentIndex();
     ScannedPage* page = selectedPage();
     if (!page) {
-        ShowMess(QStringLiteral("没有图片选择，请选择需要修改的合同图片！"), mkInfo);
+        ShowMess(tr("没有图片选择，请选择需要修改的合同图片！"), mkInfo);
         return;
     }
     const QString given = page->fullName();
@@ -241,7 +239,7 @@ void ScanPage::viewOrReplace()
     const QString returned = QFileInfo(result.name).fileName();
     // "清空" and then "保存": nothing to store, and the stored page stays.
     if (returned.isEmpty() || result.image.isNull()) {
-        ShowMess(QStringLiteral("图片或图片名称为空，没有保存！"), mkInfo);
+        ShowMess(tr("图片或图片名称为空，没有保存！"), mkInfo);
         return;
     }
     // A picture replaced by a file of the same name still has to be stored.
@@ -252,16 +250,14 @@ void ScanPage::viewOrReplace()
     const QString ext = ScanStore::extensionOf(returned);
     const QByteArray bytes = ScanStore::encode(result.image, ext);
     if (bytes.isEmpty()) {
-        ShowMess(
-            QStringLiteral("图片名称“%1”不是 .bmp、.jpg 或 .jpeg 文件，没有保存！").arg(returned),
-            mkInfo);
+        ShowMess(tr("图片名称“%1”不是 .bmp、.jpg 或 .jpeg 文件，没有保存！").arg(returned), mkInfo);
         return;
     }
 
     const QString fileName = ScanStore::baseNameOf(returned);
     const int limit = Schema::maxLength(QStringLiteral("t_TPrec"), QStringLiteral("F_FileName"));
     if (limit > 0 && fileName.size() > limit) {
-        ShowMess(QStringLiteral("图片名称不能超过%1个字符！").arg(limit), mkInfo);
+        ShowMess(tr("图片名称不能超过%1个字符！").arg(limit), mkInfo);
         return;
     }
     QString error;
@@ -276,16 +272,16 @@ void ScanPage::viewOrReplace()
 void ScanPage::renameScan()
 {
     if (count() == 0) {
-        ShowMess(QStringLiteral("此表为空，没有合同图片名称需要修改！"), mkError);
+        ShowMess(tr("此表为空，没有合同图片名称需要修改！"), mkError);
         return;
     }
     ScannedPage* page = selectedPage();
     if (!page) {
-        ShowMess(QStringLiteral("没有图片选择，请选择需要更名的合同图片！"), mkInfo);
+        ShowMess(tr("没有图片选择，请选择需要更名的合同图片！"), mkInfo);
         return;
     }
     const std::optional<QString> answer =
-        FieldValueDialog::askPictureName(kNamePrompt, page->fileName, this);
+        FieldValueDialog::askPictureName(tr("请输入图片的名称："), page->fileName, this);
     if (!answer)
         return;
     const QString name = answer->trimmed();
@@ -303,16 +299,15 @@ void ScanPage::renameScan()
 void ScanPage::deleteScan()
 {
     if (count() == 0) {
-        ShowMess(QStringLiteral("此表为空，没有图片信息记录需要删除！"), mkError);
+        ShowMess(tr("此表为空，没有图片信息记录需要删除！"), mkError);
         return;
     }
     ScannedPage* page = selectedPage();
     if (!page) {
-        ShowMess(QStringLiteral("没有图片选择，请选择需要删除的配件图片！"), mkInfo);
+        ShowMess(tr("没有图片选择，请选择需要删除的配件图片！"), mkInfo);
         return;
     }
-    if (ShowMess(QStringLiteral("真的要删除当前图片 “%1”吗？").arg(page->fileName), mkQuestion) ==
-        2)
+    if (ShowMess(tr("真的要删除当前图片 “%1”吗？").arg(page->fileName), mkQuestion) == 2)
         return;
     QString error;
     if (!dmData() || !ScanStore(dmData()->db()).remove(page->id, &error)) {

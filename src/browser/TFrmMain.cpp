@@ -59,12 +59,12 @@ QLabel* panel(const QString& name, const QString& text)
 
 QString TFrmMain::productTitle()
 {
-    return QStringLiteral("璞朔工程合同管理软件 ");
+    return tr("璞朔工程合同管理软件 ");
 }
 
 QString TFrmMain::windowCaption()
 {
-    return productTitle() + AppInfo::version() + QStringLiteral("(企业版) ");
+    return productTitle() + AppInfo::version() + tr("(企业版) ");
 }
 
 TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
@@ -105,7 +105,7 @@ TFrmMain::TFrmMain(QWidget* parent) : QMainWindow(parent)
         MainCommands::popup(m_commands->contractPopup(),
                             m_grid->view()->viewport()->mapToGlobal(p));
     });
-    m_count = new QLabel(QStringLiteral("合同条数： 0 条  "), listArea);
+    m_count = new QLabel(tr("合同条数： 0 条  "), listArea);
     m_count->setObjectName(QStringLiteral("lblHTnum"));
     m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(m_grid->model(), &RecordModel::totalRowsChanged, this, [this] { showContractCount(); });
@@ -172,7 +172,7 @@ void TFrmMain::buildNavigator()
     // the tree as it is (on the root it would otherwise fold everything).
     m_tree->setExpandsOnDoubleClick(false);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] { RefreshContractList(); });
-    m_navPages->addTab(m_tree, QStringLiteral("合同类型"));
+    m_navPages->addTab(m_tree, tr("合同类型"));
 
     auto* listPage = new QWidget;
     auto* listLayout = new QVBoxLayout(listPage);
@@ -185,7 +185,7 @@ void TFrmMain::buildNavigator()
     connect(m_list, &CategoryList::cellClicked, this, [this] { RefreshContractList(); });
     listLayout->addWidget(m_listType);
     listLayout->addWidget(m_list, 1);
-    m_navPages->addTab(listPage, QStringLiteral(" 项    目 "));
+    m_navPages->addTab(listPage, tr(" 项    目 "));
     layout->addWidget(m_navPages, 1);
 
     auto* box = new QGroupBox(m_nav);
@@ -193,8 +193,7 @@ void TFrmMain::buildNavigator()
     auto* boxLayout = new QHBoxLayout(box);
     m_direction = new QButtonGroup(box);
     const char* const names[] = {"rbAll", "rbReceipt", "rbPayment"};
-    const QStringList captions{QStringLiteral("全部"), QStringLiteral("收款"),
-                               QStringLiteral("付款")};
+    const QStringList captions{tr("全部"), tr("收款"), tr("付款")};
     for (int i = 0; i < 3; ++i) {
         auto* rb = new QRadioButton(captions.at(i), box);
         rb->setObjectName(QLatin1String(names[i]));
@@ -216,7 +215,7 @@ void TFrmMain::buildSearchBar(QWidget* parent)
     auto* toggle = new QToolButton(bar);
     toggle->setObjectName(QStringLiteral("btnNavigator"));
     toggle->setText(QStringLiteral("◧"));
-    toggle->setToolTip(QStringLiteral("导航树"));
+    toggle->setToolTip(tr("导航树"));
     connect(toggle, &QToolButton::clicked, this,
             [this] { m_commands->action(QStringLiteral("actViewNavigator"))->trigger(); });
     row->addWidget(toggle);
@@ -225,7 +224,7 @@ void TFrmMain::buildSearchBar(QWidget* parent)
     m_searchField->setObjectName(QStringLiteral("cbbSearchField"));
     m_searchField->addItems(ContractList::searchFieldCaptions());
     m_searchField->setCurrentIndex(-1);
-    auto* searchLabel = new QLabel(QStringLiteral("搜索(&V)"), bar);
+    auto* searchLabel = new QLabel(tr("搜索(&V)"), bar);
     searchLabel->setBuddy(m_searchField);
     // Another field starts with an empty value; clearing a filled box lists again.
     connect(m_searchField, &QComboBox::activated, this, [this] { m_searchValue->clear(); });
@@ -233,20 +232,20 @@ void TFrmMain::buildSearchBar(QWidget* parent)
     m_searchValue = new QLineEdit(bar);
     m_searchValue->setObjectName(QStringLiteral("edtSearchValue"));
     m_searchValue->setMaxLength(255);
-    auto* valueLabel = new QLabel(QStringLiteral("值(&V)"), bar);
+    auto* valueLabel = new QLabel(tr("值(&V)"), bar);
     valueLabel->setBuddy(m_searchValue);
     connect(m_searchValue, &QLineEdit::textChanged, this, [this] { RefreshContractList(); });
 
-    m_find = new QPushButton(QStringLiteral("查找(F3)"), bar);
+    m_find = new QPushButton(tr("查找(F3)"), bar);
     m_find->setObjectName(QStringLiteral("btnFind"));
     connect(m_find, &QPushButton::clicked, this, [this] { RefreshContractList(); });
 
-    m_advanced = new QPushButton(QStringLiteral("高级查找..."), bar);
+    m_advanced = new QPushButton(tr("高级查找..."), bar);
     m_advanced->setObjectName(QStringLiteral("btnAdvanced"));
     m_advanced->setCheckable(true);
     connect(m_advanced, &QPushButton::toggled, this, &TFrmMain::onAdvancedToggled);
 
-    m_archived = new QCheckBox(QStringLiteral("包含已归档"), bar);
+    m_archived = new QCheckBox(tr("包含已归档"), bar);
     m_archived->setObjectName(QStringLiteral("chkArchived"));
     connect(m_archived, &QCheckBox::clicked, this, [this] { RefreshContractList(); });
 
@@ -264,9 +263,8 @@ void TFrmMain::buildStatusBar()
 {
     const char* const names[] = {"stbUserCaption", "stbUser", "stbTimeCaption", "stbClock",
                                  "stbProduct"};
-    const QStringList texts{QStringLiteral(" 当前用户"), QStringLiteral(" "),
-                            QStringLiteral(" 当前日期时间"), QStringLiteral(" "),
-                            QStringLiteral("璞朔工程合同管理软件(企业版)")};
+    const QStringList texts{tr(" 当前用户"), QStringLiteral(" "), tr(" 当前日期时间"),
+                            QStringLiteral(" "), tr("璞朔工程合同管理软件(企业版)")};
     for (int i = 0; i < 5; ++i) {
         m_panels[i] = panel(QLatin1String(names[i]), texts.at(i));
         if (i == 4) {
@@ -375,7 +373,7 @@ void TFrmMain::ShowStartUpReminders()
 
 void TFrmMain::reloadTypeTree()
 {
-    LoadCodeTree(m_tree, QStringLiteral("合同类型"), QStringLiteral("type"));
+    LoadCodeTree(m_tree, tr("合同类型"), QStringLiteral("type"));
     if (QTreeWidgetItem* root = m_tree->topLevelItem(0)) {
         root->setExpanded(true);
         m_tree->setCurrentItem(root);
@@ -421,9 +419,8 @@ void TFrmMain::showContractCount()
     // A long list shows its count as soon as it is counted, before its
     // last rows are read.
     const qint64 total = m_grid->model()->totalRows();
-    m_count->setText(
-        total >= 0 ? QStringLiteral("合同总数： %1 条  ").arg(total)
-                   : QStringLiteral("合同总数： %1 条以上  ").arg(m_grid->model()->rowCount()));
+    m_count->setText(total >= 0 ? tr("合同总数： %1 条  ").arg(total)
+                                : tr("合同总数： %1 条以上  ").arg(m_grid->model()->rowCount()));
 }
 
 void TFrmMain::FillCategoryList(int kind)
@@ -478,9 +475,7 @@ void TFrmMain::onCurrentContractChanged(int row)
     if (QAction* approve = m_commands->action(QStringLiteral("actApprove"))) {
         const bool approved =
             row >= 0 && !m_grid->model()->text(row, QStringLiteral("F_SHemp")).trimmed().isEmpty();
-        approve->setText(row < 0    ? QStringLiteral("审批")
-                         : approved ? QStringLiteral("撤消")
-                                    : QStringLiteral("批准"));
+        approve->setText(row < 0 ? tr("审批") : approved ? tr("撤消") : tr("批准"));
     }
 }
 
@@ -509,14 +504,13 @@ void TFrmMain::keyPressEvent(QKeyEvent* event)
 
 bool TFrmMain::confirmClose()
 {
-    if (ShowMess(QStringLiteral("真的要退出“") + productTitle() + QStringLiteral("”软件吗？"),
-                 mkQuestion) != 1)
+    if (ShowMess(tr("真的要退出“") + productTitle() + tr("”软件吗？"), mkQuestion) != 1)
         return false;
     const QDate today = Clock::today();
     const bool offer = Session.BackupMode == 1 ||
                        (Session.BackupMode == 2 && today.dayOfWeek() == Qt::Monday) ||
                        (Session.BackupMode == 3 && today.day() == 1);
-    if (offer && ShowMess(QStringLiteral("软件关闭，要备份当前数据吗？"), mkQuestion) == 1) {
+    if (offer && ShowMess(tr("软件关闭，要备份当前数据吗？"), mkQuestion) == 1) {
         if (TdmData* dm = dmData())
             dm->BackupDatabase();
     }

@@ -4,6 +4,7 @@
 #include "data/StoredDate.h"
 #include "data/TransactionGuard.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace ContractEditStore {
@@ -51,7 +52,7 @@ bool load(Database& db, qint64 id, ContractValues* v, QString* error)
         return false;
     if (!q.next()) {
         if (error)
-            *error = QStringLiteral("合同记录不存在");
+            *error = QCoreApplication::translate("ContractEditStore", "合同记录不存在");
         return false;
     }
     int i = 0;
@@ -199,7 +200,7 @@ SaveResult save(Database& db, bool insert, const ContractValues& v, int cltID, R
         // Both numbers are taken here, under the write lock.
         cltID = nextLinkNumber(db);
         if (cltID <= 0) {
-            r.error = QStringLiteral("无法取得合同关联号");
+            r.error = QCoreApplication::translate("ContractEditStore", "无法取得合同关联号");
             return r;
         }
         if (!autoCode.isEmpty() && code == autoCode.trimmed()) {
@@ -211,7 +212,7 @@ SaveResult save(Database& db, bool insert, const ContractValues& v, int cltID, R
             }
             if (uniqueCode && otherWithCode(db, code, -1) >= 0) {
                 r.duplicateCode = true;
-                r.error = QStringLiteral("合同编号重复");
+                r.error = QCoreApplication::translate("ContractEditStore", "合同编号重复");
                 return r;
             }
         }

@@ -41,7 +41,7 @@ bool inUse(int slot)
 TDLGcontractCX::TDLGcontractCX(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TDLGcontractCX"));
-    setWindowTitle(QStringLiteral("合同查询对话框"));
+    setWindowTitle(tr("合同查询对话框"));
 
     auto* grid = new QGridLayout;
     int row = 0;
@@ -87,25 +87,25 @@ TDLGcontractCX::TDLGcontractCX(QWidget* parent) : QDialog(parent)
 
     m_name = lineEdit("edtName", QStringLiteral("F_name"));
     m_code = lineEdit("edtCode", QStringLiteral("F_code"));
-    grid->addWidget(label(QStringLiteral("合同名称：")), row, 0);
+    grid->addWidget(label(tr("合同名称：")), row, 0);
     grid->addWidget(m_name, row, 1);
-    grid->addWidget(label(QStringLiteral("合同编号：")), row, 2);
+    grid->addWidget(label(tr("合同编号：")), row, 2);
     grid->addWidget(m_code, row++, 3);
 
     m_type = lineEdit("edtType", QStringLiteral("F_type"));
     auto [typeBox, typeButton] = picked(m_type, "btnType");
     connect(typeButton, &QToolButton::clicked, this, &TDLGcontractCX::pickType);
     m_emp = combo("cbbEmpName");
-    grid->addWidget(label(QStringLiteral("合同类型：")), row, 0);
+    grid->addWidget(label(tr("合同类型：")), row, 0);
     grid->addWidget(typeBox, row, 1);
-    grid->addWidget(label(QStringLiteral("业 务 员：")), row, 2);
+    grid->addWidget(label(tr("业 务 员：")), row, 2);
     grid->addWidget(m_emp, row++, 3);
 
     m_memo1 = memo("memMemo1");
     m_memo2 = memo("memMemo2");
-    grid->addWidget(label(QStringLiteral("合同主要内    容")), row, 0);
+    grid->addWidget(label(tr("合同主要内    容")), row, 0);
     grid->addWidget(m_memo1, row, 1);
-    grid->addWidget(label(QStringLiteral("合同异常描    述")), row, 2);
+    grid->addWidget(label(tr("合同异常描    述")), row, 2);
     grid->addWidget(m_memo2, row++, 3);
 
     m_client1 = lineEdit("edtClient1", QStringLiteral("F_client1"));
@@ -116,23 +116,23 @@ TDLGcontractCX::TDLGcontractCX(QWidget* parent) : QDialog(parent)
     connect(client2Button, &QToolButton::clicked, this, [this] { pickClient(2); });
     PickerRegistry::bindButton(client1Button, PickerRegistry::CounterpartName);
     PickerRegistry::bindButton(client2Button, PickerRegistry::CounterpartName);
-    grid->addWidget(label(QStringLiteral("甲方单位：")), row, 0);
+    grid->addWidget(label(tr("甲方单位：")), row, 0);
     grid->addWidget(client1Box, row, 1);
-    grid->addWidget(label(QStringLiteral("乙方单位：")), row, 2);
+    grid->addWidget(label(tr("乙方单位：")), row, 2);
     grid->addWidget(client2Box, row++, 3);
 
     m_status = combo("cbbStatus");
     m_dept = combo("cbbDept");
-    grid->addWidget(label(QStringLiteral("合同状态：")), row, 0);
+    grid->addWidget(label(tr("合同状态：")), row, 0);
     grid->addWidget(m_status, row, 1);
-    grid->addWidget(label(QStringLiteral("所属部门：")), row, 2);
+    grid->addWidget(label(tr("所属部门：")), row, 2);
     grid->addWidget(m_dept, row++, 3);
 
     m_gcName = lineEdit("edtGCname", QStringLiteral("F_GCname"));
     auto [gcBox, gcButton] = picked(m_gcName, "btnGCname");
     connect(gcButton, &QToolButton::clicked, this, &TDLGcontractCX::pickProject);
     PickerRegistry::bindButton(gcButton, PickerRegistry::ProjectCode);
-    grid->addWidget(label(QStringLiteral("工程项目：")), row, 0);
+    grid->addWidget(label(tr("工程项目：")), row, 0);
     grid->addWidget(gcBox, row, 1);
 
     // The custom texts in use close up: the free half of the project row
@@ -141,7 +141,7 @@ TDLGcontractCX::TDLGcontractCX(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < 5; ++i) {
         const QString column = QStringLiteral("F_ZF%1").arg(i + 1);
         m_custom[i] = lineEdit(QStringLiteral("edtZF%1").arg(i + 1).toLatin1().constData(), column);
-        QLabel* l = label(Session.keyValue(i + 1) + QStringLiteral("："));
+        QLabel* l = label(Session.keyValue(i + 1) + tr("："));
         l->setObjectName(QStringLiteral("lblZF%1").arg(i + 1));
         if (!inUse(i + 1)) {
             l->hide();
@@ -160,8 +160,7 @@ TDLGcontractCX::TDLGcontractCX(QWidget* parent) : QDialog(parent)
     auto* archiveLayout = new QHBoxLayout(archiveBox);
     m_archive = new QButtonGroup(this);
     const char* const kArchiveNames[] = {"rbAll", "rbArchived", "rbNotArchived"};
-    const QString kArchiveCaptions[] = {QStringLiteral("全  部"), QStringLiteral("已归档"),
-                                        QStringLiteral("未归档")};
+    const QString kArchiveCaptions[] = {tr("全  部"), tr("已归档"), tr("未归档")};
     for (int i = 0; i < 3; ++i) {
         auto* rb = new QRadioButton(kArchiveCaptions[i], archiveBox);
         rb->setObjectName(QLatin1String(kArchiveNames[i]));
@@ -172,10 +171,9 @@ TDLGcontractCX::TDLGcontractCX(QWidget* parent) : QDialog(parent)
     archiveLayout->addStretch();
 
     auto* dates = new QGridLayout;
-    const QString rowCaptions[] = {QStringLiteral("签订日期：自"), QStringLiteral("合同日期：自"),
-                                   Session.keyValue(9) + QStringLiteral("：自"),
-                                   Session.keyValue(10) + QStringLiteral("：自"),
-                                   Session.keyValue(11) + QStringLiteral("：自")};
+    const QString rowCaptions[] = {
+        tr("签订日期：自"), tr("合同日期：自"), Session.keyValue(9) + tr("：自"),
+        Session.keyValue(10) + tr("：自"), Session.keyValue(11) + tr("：自")};
     const QDate today = Clock::today();
     for (int i = 0; i < 5; ++i) {
         m_dateRow[i] = new QCheckBox(rowCaptions[i], this);
@@ -192,7 +190,7 @@ TDLGcontractCX::TDLGcontractCX(QWidget* parent) : QDialog(parent)
             m_from[i]->setEnabled(on);
             m_to[i]->setEnabled(on);
         });
-        auto* to = new QLabel(QStringLiteral("至"), this);
+        auto* to = new QLabel(tr("至"), this);
         // Rows 3 to 5 are the custom dates (slots 9 to 11).
         if (i >= 2 && !inUse(i + 7)) {
             for (QWidget* w : std::initializer_list<QWidget*>{m_dateRow[i], m_from[i], to, m_to[i]})
@@ -206,9 +204,9 @@ TDLGcontractCX::TDLGcontractCX(QWidget* parent) : QDialog(parent)
     }
     dates->setColumnStretch(4, 1);
 
-    m_query = new QPushButton(QStringLiteral("查询(&P)"), this);
+    m_query = new QPushButton(tr("查询(&P)"), this);
     m_query->setObjectName(QStringLiteral("btnQuery"));
-    m_close = new QPushButton(QStringLiteral("关闭(&C)"), this);
+    m_close = new QPushButton(tr("关闭(&C)"), this);
     m_close->setObjectName(QStringLiteral("btnClose"));
     m_query->setAutoDefault(false);
     m_close->setAutoDefault(false);

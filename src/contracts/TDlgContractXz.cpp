@@ -32,7 +32,7 @@ const QString kLayout = QStringLiteral("dlgcontractxz");
 TDlgContractXz::TDlgContractXz(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TDlgContractXz"));
-    setWindowTitle(QStringLiteral("合同档案记录选择"));
+    setWindowTitle(tr("合同档案记录选择"));
 
     auto lineEdit = [this](const char* name) {
         auto* e = new QLineEdit(this);
@@ -43,7 +43,7 @@ TDlgContractXz::TDlgContractXz(QWidget* parent) : QDialog(parent)
     m_code = lineEdit("edtHTcode");
     m_name = lineEdit("edtHTname");
     m_memo = lineEdit("edtMemo1");
-    auto* find = new QPushButton(QStringLiteral("查询(F8)"), this);
+    auto* find = new QPushButton(tr("查询(F8)"), this);
     find->setObjectName(QStringLiteral("btnFind"));
     connect(find, &QPushButton::clicked, this, &TDlgContractXz::runQuery);
     auto* toggle = new QToolButton(this);
@@ -52,11 +52,11 @@ TDlgContractXz::TDlgContractXz(QWidget* parent) : QDialog(parent)
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(toggle);
-    bar->addWidget(new QLabel(QStringLiteral("合同编号："), this));
+    bar->addWidget(new QLabel(tr("合同编号："), this));
     bar->addWidget(m_code, 1);
-    bar->addWidget(new QLabel(QStringLiteral("合同名称："), this));
+    bar->addWidget(new QLabel(tr("合同名称："), this));
     bar->addWidget(m_name, 2);
-    bar->addWidget(new QLabel(QStringLiteral("主要内容："), this));
+    bar->addWidget(new QLabel(tr("主要内容："), this));
     bar->addWidget(m_memo, 2);
     bar->addWidget(find);
 
@@ -65,10 +65,9 @@ TDlgContractXz::TDlgContractXz(QWidget* parent) : QDialog(parent)
     panel->setObjectName(QStringLiteral("pnlCategory"));
     m_kind = new QComboBox(panel);
     m_kind->setObjectName(QStringLiteral("cbbListType"));
-    m_kind->addItems(
-        {QStringLiteral("合同状态"), QStringLiteral("业 务 员"), QStringLiteral("部    门")});
+    m_kind->addItems({tr("合同状态"), tr("业 务 员"), tr("部    门")});
     m_list = new CategoryList(panel);
-    auto* refresh = new QPushButton(QStringLiteral("刷新列表"), panel);
+    auto* refresh = new QPushButton(tr("刷新列表"), panel);
     refresh->setObjectName(QStringLiteral("btnRefreshList"));
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
@@ -100,9 +99,9 @@ TDlgContractXz::TDlgContractXz(QWidget* parent) : QDialog(parent)
     split->setStretchFactor(1, 1);
     split->setSizes({160, 640});
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
-    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    auto* close = new QPushButton(tr("关闭"), this);
     close->setObjectName(QStringLiteral("btnClose"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -168,8 +167,8 @@ void TDlgContractXz::showGridMenu(const QPoint& pos)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("pmGrid"));
-    QAction* columns = menu.addAction(QStringLiteral("显示字段列表"));
-    QAction* save = menu.addAction(QStringLiteral("保存当前设置"));
+    QAction* columns = menu.addAction(tr("显示字段列表"));
+    QAction* save = menu.addAction(tr("保存当前设置"));
     QAction* chosen = menu.exec(m_grid->view()->viewport()->mapToGlobal(pos));
     if (chosen == columns)
         ChooseGridColumns(m_grid);

@@ -140,8 +140,7 @@ TfrmContractEdit::TfrmContractEdit(int mode, qint64 rowId, QWidget* parent, cons
                 proposeCode();
         }
     }
-    setWindowTitle(m_mode == ModeModify ? QStringLiteral("合同档案 - 修改")
-                                        : QStringLiteral("合同档案 - 新增"));
+    setWindowTitle(m_mode == ModeModify ? tr("合同档案 - 修改") : tr("合同档案 - 新增"));
     m_auto->setEnabled(m_mode != ModeModify);
     m_continue->setVisible(m_mode != ModeModify);
     m_navigatorBox->setVisible(false);
@@ -159,7 +158,7 @@ void TfrmContractEdit::buildUi()
     auto label = [this](const QString& text) { return new QLabel(text, this); };
 
     m_code = lineEdit(this, "edtCode", "F_code");
-    m_auto = new QCheckBox(QStringLiteral("自动"), this);
+    m_auto = new QCheckBox(tr("自动"), this);
     m_auto->setObjectName(QStringLiteral("chkAuto"));
     m_name = lineEdit(this, "edtName", "F_name");
     m_type = lineEdit(this, "edtType", "F_type");
@@ -179,9 +178,9 @@ void TfrmContractEdit::buildUi()
     m_client2 = lineEdit(this, "edtClient2", "F_client2");
     m_client2Button = pickButton(this, "btnClient2");
     m_fzr2 = lineEdit(this, "edtFZR2", "F_FZR2");
-    m_receipt = new QRadioButton(QStringLiteral("收款"), this);
+    m_receipt = new QRadioButton(tr("收款"), this);
     m_receipt->setObjectName(QStringLiteral("rbReceipt"));
-    m_payment = new QRadioButton(QStringLiteral("付款"), this);
+    m_payment = new QRadioButton(tr("付款"), this);
     m_payment->setObjectName(QStringLiteral("rbPayment"));
     auto* direction = new QButtonGroup(this);
     direction->addButton(m_receipt);
@@ -190,16 +189,16 @@ void TfrmContractEdit::buildUi()
     m_gcButton = pickButton(this, "btnGC");
     m_filePath = lineEdit(this, "edtFilePath", "F_filePath");
     auto* fileButton = pickButton(this, "btnFilePath");
-    auto* fileOpen = new QPushButton(QStringLiteral("打开"), this);
+    auto* fileOpen = new QPushButton(tr("打开"), this);
     fileOpen->setObjectName(QStringLiteral("btnOpenFile"));
     fileOpen->setAutoDefault(false);
-    m_gdFlag = new QCheckBox(QStringLiteral("合同归档"), this);
+    m_gdFlag = new QCheckBox(tr("合同归档"), this);
     m_gdFlag->setObjectName(QStringLiteral("chkGDflag"));
-    m_gdPathLabel = label(QStringLiteral("归档文件存放位置："));
+    m_gdPathLabel = label(tr("归档文件存放位置："));
     m_gdPathLabel->setObjectName(QStringLiteral("lblGDpath"));
     m_gdPath = lineEdit(this, "edtGDpath", "F_GDpath");
     m_gdPathButton = pickButton(this, "btnGDpath");
-    m_gdOpen = new QPushButton(QStringLiteral("打开"), this);
+    m_gdOpen = new QPushButton(tr("打开"), this);
     m_gdOpen->setObjectName(QStringLiteral("btnOpenGDpath"));
     m_gdOpen->setAutoDefault(false);
 
@@ -208,34 +207,34 @@ void TfrmContractEdit::buildUi()
         form->addWidget(label(caption), r, col * 2, Qt::AlignRight);
         form->addWidget(field, r, col * 2 + 1);
     };
-    pair(0, QStringLiteral("合同编号："), row(this, {m_code, m_auto}, m_code));
-    pair(1, QStringLiteral("合同名称："), m_name);
+    pair(0, tr("合同编号："), row(this, {m_code, m_auto}, m_code));
+    pair(1, tr("合同名称："), m_name);
     ++r;
-    pair(0, QStringLiteral("合同类型："), row(this, {m_type, m_typeButton}, m_type));
-    pair(1, QStringLiteral("业 务 员："), m_emp);
+    pair(0, tr("合同类型："), row(this, {m_type, m_typeButton}, m_type));
+    pair(1, tr("业 务 员："), m_emp);
     ++r;
-    pair(0, QStringLiteral("录入日期："), m_editDate);
-    pair(1, QStringLiteral("签订日期："), m_date);
+    pair(0, tr("录入日期："), m_editDate);
+    pair(1, tr("签订日期："), m_date);
     ++r;
-    pair(0, QStringLiteral("合同金额："), m_totalPrice);
-    pair(1, QStringLiteral("币    种："), m_priceUnit);
+    pair(0, tr("合同金额："), m_totalPrice);
+    pair(1, tr("币    种："), m_priceUnit);
     ++r;
-    pair(0, QStringLiteral("合同开始日期："), m_beginDate);
-    pair(1, QStringLiteral("合同截止日期："), m_endDate);
+    pair(0, tr("合同开始日期："), m_beginDate);
+    pair(1, tr("合同截止日期："), m_endDate);
     ++r;
-    pair(0, QStringLiteral("合同状态："), m_status);
-    pair(1, QStringLiteral("所属部门："), m_dept);
+    pair(0, tr("合同状态："), m_status);
+    pair(1, tr("所属部门："), m_dept);
     ++r;
-    pair(0, QStringLiteral("甲方单位："), row(this, {m_client1, m_client1Button}, m_client1));
-    pair(1, QStringLiteral("负 责 人："), m_fzr1);
+    pair(0, tr("甲方单位："), row(this, {m_client1, m_client1Button}, m_client1));
+    pair(1, tr("负 责 人："), m_fzr1);
     ++r;
-    pair(0, QStringLiteral("乙方单位："), row(this, {m_client2, m_client2Button}, m_client2));
-    pair(1, QStringLiteral("负 责 人："), m_fzr2);
+    pair(0, tr("乙方单位："), row(this, {m_client2, m_client2Button}, m_client2));
+    pair(1, tr("负 责 人："), m_fzr2);
     ++r;
-    pair(0, QStringLiteral("收付方向："), row(this, {m_receipt, m_payment}));
-    pair(1, QStringLiteral("工程项目："), row(this, {m_gcName, m_gcButton}, m_gcName));
+    pair(0, tr("收付方向："), row(this, {m_receipt, m_payment}));
+    pair(1, tr("工程项目："), row(this, {m_gcName, m_gcButton}, m_gcName));
     ++r;
-    form->addWidget(label(QStringLiteral("文件位置：")), r, 0, Qt::AlignRight);
+    form->addWidget(label(tr("文件位置：")), r, 0, Qt::AlignRight);
     form->addWidget(row(this, {m_filePath, fileButton, fileOpen}, m_filePath), r, 1, 1, 3);
     ++r;
     form->addWidget(m_gdFlag, r, 1);
@@ -245,7 +244,7 @@ void TfrmContractEdit::buildUi()
     form->setColumnStretch(3, 1);
 
     // Custom fields: captions come from the settings slots.
-    auto* custom = new QGroupBox(QStringLiteral("自定义项"), this);
+    auto* custom = new QGroupBox(tr("自定义项"), this);
     custom->setObjectName(QStringLiteral("grpCustom"));
     auto* cl = new QGridLayout(custom);
     cl->setVerticalSpacing(4);
@@ -289,16 +288,16 @@ void TfrmContractEdit::buildUi()
     m_memo1->setObjectName(QStringLiteral("memMemo1"));
     m_memo2 = new QPlainTextEdit(this);
     m_memo2->setObjectName(QStringLiteral("memMemo2"));
-    m_pages->addTab(m_memo1, QStringLiteral("合同主要内容"));
-    m_pages->addTab(m_memo2, QStringLiteral("合同异常描述"));
+    m_pages->addTab(m_memo1, tr("合同主要内容"));
+    m_pages->addTab(m_memo2, tr("合同异常描述"));
     auto* goodsPage = new QWidget(this);
     goodsPage->setObjectName(QStringLiteral("tsGoods"));
     auto* gl = new QVBoxLayout(goodsPage);
     gl->setContentsMargins(2, 2, 2, 2);
-    auto* addLine = new QPushButton(QStringLiteral("新增行"), goodsPage);
+    auto* addLine = new QPushButton(tr("新增行"), goodsPage);
     addLine->setObjectName(QStringLiteral("btnAddLine"));
     addLine->setAutoDefault(false);
-    auto* deleteLine = new QPushButton(QStringLiteral("删除"), goodsPage);
+    auto* deleteLine = new QPushButton(tr("删除"), goodsPage);
     deleteLine->setObjectName(QStringLiteral("btnDeleteLine"));
     deleteLine->setAutoDefault(false);
     auto* lineButtons = new QHBoxLayout;
@@ -310,7 +309,7 @@ void TfrmContractEdit::buildUi()
     m_goods->setObjectName(QStringLiteral("grdGoods"));
     m_goods->setTitleSortEnabled(false);
     gl->addWidget(m_goods, 1);
-    m_pages->addTab(goodsPage, QStringLiteral(" 合同货品 "));
+    m_pages->addTab(goodsPage, tr(" 合同货品 "));
     m_pages->setMinimumHeight(180);
     top->addWidget(m_pages, 1);
 
@@ -319,12 +318,12 @@ void TfrmContractEdit::buildUi()
     m_navigatorBox = new RecordNavigator(this);
     connect(m_navigatorBox, &RecordNavigator::moveRequested, this,
             [this](RecordNavigator::Move move) { navigate(int(move)); });
-    m_continue = new QCheckBox(QStringLiteral("连续新增"), this);
+    m_continue = new QCheckBox(tr("连续新增"), this);
     m_continue->setObjectName(QStringLiteral("chkContinue"));
-    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok = new QPushButton(tr("确定"), this);
     m_ok->setObjectName(QStringLiteral("btnOK"));
     m_ok->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    auto* cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     cancel->setAutoDefault(false);
     bottom->addWidget(m_navigatorBox);
@@ -400,7 +399,7 @@ void TfrmContractEdit::applyCaptions()
 {
     auto caption = [](QLabel* label, QWidget* field, int slot) {
         const QString text = Session.keyValue(slot);
-        label->setText(text + QStringLiteral("："));
+        label->setText(text + tr("："));
         // As in the lists, a custom field nobody has named is not in use.
         label->setVisible(!text.trimmed().isEmpty());
         field->setVisible(!text.trimmed().isEmpty());
@@ -458,7 +457,7 @@ bool TfrmContractEdit::loadRow(qint64 id)
     ContractValues v;
     QString error;
     if (!ContractEditStore::load(db(), id, &v, &error)) {
-        ShowMess(QStringLiteral("读取合同失败：") + error, mkError);
+        ShowMess(tr("读取合同失败：") + error, mkError);
         return false;
     }
     m_rowId = v.id;
@@ -559,7 +558,7 @@ void TfrmContractEdit::openGoods(int cltID)
     QString error;
     if (!m_goods->open(db(), ContractEditStore::goodsSql(), ContractEditStore::goodsParams(cltID),
                        &error))
-        ShowMess(QStringLiteral("读取合同货品失败：") + error, mkError);
+        ShowMess(tr("读取合同货品失败：") + error, mkError);
 }
 
 void TfrmContractEdit::setLocked(bool locked)
@@ -663,17 +662,17 @@ bool TfrmContractEdit::store()
     if (m_mode == ModeModify && link < 1)
         link = int(m_rowId);
     if (code.isEmpty()) {
-        ShowMess(QStringLiteral("当前合同编号不能为空！"), mkInfo);
+        ShowMess(tr("当前合同编号不能为空！"), mkInfo);
         m_code->setFocus();
         return false;
     }
     if (m_auto->isChecked() && !ContractEditStore::hasNumberedTail(code)) {
-        ShowMess(QStringLiteral("采用自动编号，合同编号最后四位必须全为数字！"), mkInfo);
+        ShowMess(tr("采用自动编号，合同编号最后四位必须全为数字！"), mkInfo);
         m_code->setFocus();
         return false;
     }
     if (name.isEmpty()) {
-        ShowMess(QStringLiteral("当前合同名称不能为空！"), mkInfo);
+        ShowMess(tr("当前合同名称不能为空！"), mkInfo);
         m_name->setFocus();
         return false;
     }
@@ -685,12 +684,12 @@ bool TfrmContractEdit::store()
     const bool proposed = !autoCode.isEmpty() && code == autoCode.trimmed();
     if (Session.AutoContractCode && !proposed &&
         ContractEditStore::otherWithCode(db(), code, self) >= 0) {
-        ShowMess(QStringLiteral("合同编号重复，请重新输入！"), mkInfo);
+        ShowMess(tr("合同编号重复，请重新输入！"), mkInfo);
         m_code->setFocus();
         return false;
     }
     if (ContractEditStore::otherWithName(db(), name, self) >= 0 &&
-        ShowMess(QStringLiteral("合同名称“%1”重复，重新输入吗？").arg(name), mkQuestion) == 1) {
+        ShowMess(tr("合同名称“%1”重复，重新输入吗？").arg(name), mkQuestion) == 1) {
         m_name->setFocus();
         return false;
     }
@@ -698,7 +697,7 @@ bool TfrmContractEdit::store()
     const ContractEditStore::SaveResult r = ContractEditStore::save(
         db(), insert, v, link, m_goods->model(), autoCode, Session.AutoContractCode);
     if (r.duplicateCode) {
-        ShowMess(QStringLiteral("合同编号重复，请重新输入！"), mkInfo);
+        ShowMess(tr("合同编号重复，请重新输入！"), mkInfo);
         m_code->setFocus();
         return false;
     }
@@ -733,7 +732,7 @@ bool TfrmContractEdit::save()
             m_auto->setChecked(true);
             proposeCode();
         }
-        setWindowTitle(QStringLiteral("合同档案 - 新增"));
+        setWindowTitle(tr("合同档案 - 新增"));
         m_name->setFocus();
         return true;
     }
@@ -764,8 +763,7 @@ void TfrmContractEdit::deleteGoodsLine()
 
 void TfrmContractEdit::pickType()
 {
-    m_type->setText(
-        PickTreeNode(QStringLiteral("type"), QStringLiteral("合同类型"), m_type->text(), this));
+    m_type->setText(PickTreeNode(QStringLiteral("type"), tr("合同类型"), m_type->text(), this));
 }
 
 void TfrmContractEdit::pickGoodsLines()
@@ -805,9 +803,8 @@ void TfrmContractEdit::pickFile()
 {
     const QString current = m_filePath->text().trimmed();
     const QString path = UserDialogs::current().openFileName(
-        QStringLiteral("请选择文件"),
-        current.isEmpty() ? QString() : QFileInfo(current).absolutePath(),
-        QStringLiteral("所有文件 (*.*)"));
+        tr("请选择文件"), current.isEmpty() ? QString() : QFileInfo(current).absolutePath(),
+        tr("所有文件 (*.*)"));
     if (!path.isEmpty())
         m_filePath->setText(path);
 }
@@ -816,7 +813,7 @@ void TfrmContractEdit::pickArchiveFolder()
 {
     const QString start = m_gdPath->text().trimmed();
     const QString folder =
-        UserDialogs::current().existingDirectory(QStringLiteral("选择文件路径"), start).trimmed();
+        UserDialogs::current().existingDirectory(tr("选择文件路径"), start).trimmed();
     if (!folder.isEmpty() && folder != start)
         m_gdPath->setText(folder);
 }

@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "data/StoredDate.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -169,7 +170,8 @@ bool applyToContract(Database& db, int cltID, int item, const QString& after, QS
 {
     const Item* it = itemAt(item);
     if (!it) {
-        setError(error, S("该变更项目不能应用到合同台帐中！"));
+        setError(error,
+                 QCoreApplication::translate("ChangeStore", "该变更项目不能应用到合同台帐中！"));
         return false;
     }
     QVariant value = after;
@@ -182,7 +184,9 @@ bool applyToContract(Database& db, int cltID, int item, const QString& after, QS
         return false;
     if (q.numRowsAffected() < 1) {
         // An applied change is never recorded without its contract.
-        setError(error, S("没有合同联系号为 %1 的合同").arg(cltID));
+        setError(
+            error,
+            QCoreApplication::translate("ChangeStore", "没有合同联系号为 %1 的合同").arg(cltID));
         return false;
     }
     return true;

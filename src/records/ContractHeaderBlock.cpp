@@ -50,18 +50,18 @@ ContractHeaderBlock::ContractHeaderBlock(QWidget* owner, const Place& place, int
     m_emp = text("edtEmpName");
 
     int row = firstRow;
-    place(QStringLiteral("合同编号："), codeBox, row, 0);
-    place(QStringLiteral("合同名称："), m_name, row++, 1);
-    place(QStringLiteral("合同类型："), m_type, row, 0);
-    place(QStringLiteral("签订日期："), m_signDate, row++, 1);
-    place(QStringLiteral("工程项目："), m_gcName, row, 0);
-    place(QStringLiteral("合同金额："), m_total, row++, 1);
-    place(QStringLiteral("币    种："), m_priceUnit, row, 0);
-    place(QStringLiteral("合同状态："), m_status, row++, 1);
-    place(QStringLiteral("开始日期："), m_begin, row, 0);
-    place(QStringLiteral("截止日期："), m_end, row++, 1);
-    place(QStringLiteral("所属部门："), m_dept, row, 0);
-    place(QStringLiteral("业 务 员："), m_emp, row, 1);
+    place(tr("合同编号："), codeBox, row, 0);
+    place(tr("合同名称："), m_name, row++, 1);
+    place(tr("合同类型："), m_type, row, 0);
+    place(tr("签订日期："), m_signDate, row++, 1);
+    place(tr("工程项目："), m_gcName, row, 0);
+    place(tr("合同金额："), m_total, row++, 1);
+    place(tr("币    种："), m_priceUnit, row, 0);
+    place(tr("合同状态："), m_status, row++, 1);
+    place(tr("开始日期："), m_begin, row, 0);
+    place(tr("截止日期："), m_end, row++, 1);
+    place(tr("所属部门："), m_dept, row, 0);
+    place(tr("业 务 员："), m_emp, row, 1);
 }
 
 QString ContractHeaderBlock::listMoneyFormat()
@@ -127,7 +127,7 @@ bool ContractHeaderBlock::check()
 {
     if (!m_name->text().trimmed().isEmpty())
         return true;
-    ShowMess(QStringLiteral("合同名称不能为空！"), mkInfo);
+    ShowMess(tr("合同名称不能为空！"), mkInfo);
     m_name->setFocus();
     return false;
 }

@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "contracts/ContractQuery.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QVariant FieldValue(const QVariantMap& record, const QString& field)
@@ -25,20 +26,21 @@ QString ContractSummaryText(const QVariantMap& contract)
         return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : v.toString();
     };
     QStringList lines;
-    lines << QStringLiteral("  合同编号:") + text("F_code");
-    lines << QStringLiteral("  合同名称:") + text("F_name");
-    lines << QStringLiteral("  合同类型:") + text("F_type");
-    lines << QStringLiteral("  业 务 员:") + text("F_empName");
-    lines << QStringLiteral("  签订日期:") + date("F_date");
-    lines << QStringLiteral("  合同金额:") +
+    lines << QCoreApplication::translate("ContractSummary", "  合同编号:") + text("F_code");
+    lines << QCoreApplication::translate("ContractSummary", "  合同名称:") + text("F_name");
+    lines << QCoreApplication::translate("ContractSummary", "  合同类型:") + text("F_type");
+    lines << QCoreApplication::translate("ContractSummary", "  业 务 员:") + text("F_empName");
+    lines << QCoreApplication::translate("ContractSummary", "  签订日期:") + date("F_date");
+    lines << QCoreApplication::translate("ContractSummary", "  合同金额:") +
                  PlainNumber(FieldValue(contract, QStringLiteral("F_totalprice")).toDouble());
-    lines << QStringLiteral("  币种:") + text("F_priceUnit");
+    lines << QCoreApplication::translate("ContractSummary", "  币种:") + text("F_priceUnit");
     if (StoredDate::isGiven(FieldValue(contract, QStringLiteral("F_beginDate"))))
-        lines << QStringLiteral("  开始日期:") + date("F_beginDate");
+        lines << QCoreApplication::translate("ContractSummary", "  开始日期:") +
+                     date("F_beginDate");
     if (StoredDate::isGiven(FieldValue(contract, QStringLiteral("F_endDate"))))
-        lines << QStringLiteral("  截止日期:") + date("F_endDate");
-    lines << QStringLiteral("  甲方单位:") + text("F_client1");
-    lines << QStringLiteral("  乙方单位:") + text("F_client2");
-    lines << QStringLiteral("  合同状态:") + text("F_status");
+        lines << QCoreApplication::translate("ContractSummary", "  截止日期:") + date("F_endDate");
+    lines << QCoreApplication::translate("ContractSummary", "  甲方单位:") + text("F_client1");
+    lines << QCoreApplication::translate("ContractSummary", "  乙方单位:") + text("F_client2");
+    lines << QCoreApplication::translate("ContractSummary", "  合同状态:") + text("F_status");
     return lines.join(QLatin1Char('\n'));
 }

@@ -2,6 +2,7 @@
 
 #include "records/ReminderBoard.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -11,7 +12,12 @@ namespace DueReminders {
 namespace {
 
 const char* const kKinds[ReminderBoard::kLists] = {
-    "应收款", "应付款", "客户合同到期", "供应商合同到期", "客户合同事务", "供应商合同事务"};
+    QT_TRANSLATE_NOOP("DueReminders", "应收款"),
+    QT_TRANSLATE_NOOP("DueReminders", "应付款"),
+    QT_TRANSLATE_NOOP("DueReminders", "客户合同到期"),
+    QT_TRANSLATE_NOOP("DueReminders", "供应商合同到期"),
+    QT_TRANSLATE_NOOP("DueReminders", "客户合同事务"),
+    QT_TRANSLATE_NOOP("DueReminders", "供应商合同事务")};
 
 QString detailOf(int list, const QSqlRecord& row)
 {
@@ -32,11 +38,12 @@ QString detailOf(int list, const QSqlRecord& row)
 
 QString describe(int list, const QString& code, const QString& name, const QString& detail)
 {
-    QString line = QString::fromUtf8(kKinds[list]) + QLatin1Char(' ') + code.trimmed();
+    QString line = QCoreApplication::translate("DueReminders", kKinds[list]) + QLatin1Char(' ') +
+                   code.trimmed();
     if (!name.trimmed().isEmpty())
         line += QLatin1Char(' ') + name.trimmed();
     if (!detail.isEmpty())
-        line += QStringLiteral("：") + detail;
+        line += QCoreApplication::translate("DueReminders", "：") + detail;
     return line;
 }
 

@@ -5,7 +5,7 @@
 
 QString EditingListScreen::emptyListText()
 {
-    return QStringLiteral("此表为空，没有记录需要修改！");
+    return tr("此表为空，没有记录需要修改！");
 }
 
 void EditingListScreen::addRecord()

@@ -58,13 +58,13 @@ ListScreen::Options screenOptions(const RecordListStore::Definition& def)
 {
     ListScreen::Options o;
     o.className = def.className;
-    o.caption = def.caption;
+    o.caption = RecordListStore::shown(def.caption);
     o.layoutName = def.loadLayout;
     o.saveLayoutName = def.saveLayout;
-    o.exportTitle = def.exportTitle;
+    o.exportTitle = RecordListStore::shown(def.exportTitle);
     o.queryCommand = false;
     o.outputsAfterFirstQuery = false;
-    o.countPrefix = QStringLiteral("记录数：");
+    o.countPrefix = RecordListScreen::tr("记录数：");
     return o;
 }
 
@@ -74,12 +74,12 @@ RecordListScreen::RecordListScreen(Kind kind, QWidget* parent)
     : EditingListScreen(screenOptions(RecordListStore::definition(kind)), parent),
       m_def(RecordListStore::definition(kind)), m_editWindow(editWindowOf(kind))
 {
-    QAction* add = addLeadingAction(QStringLiteral("tbAdd"), QStringLiteral("新增"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_A));
-    QAction* modify = addLeadingAction(QStringLiteral("tbModify"), QStringLiteral("修改"),
+    QAction* add =
+        addLeadingAction(QStringLiteral("tbAdd"), tr("新增"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction* modify = addLeadingAction(QStringLiteral("tbModify"), tr("修改"),
                                        QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction* remove = addLeadingAction(QStringLiteral("tbDelete"), QStringLiteral("删除"),
-                                       QKeySequence(Qt::Key_Delete));
+    QAction* remove =
+        addLeadingAction(QStringLiteral("tbDelete"), tr("删除"), QKeySequence(Qt::Key_Delete));
     connect(add, &QAction::triggered, this, &RecordListScreen::addRecord);
     connect(modify, &QAction::triggered, this, &RecordListScreen::modifyRecord);
     connect(remove, &QAction::triggered, this, &RecordListScreen::deleteRecord);
@@ -107,7 +107,7 @@ void RecordListScreen::buildFilterBar()
     m_sideButton = new QToolButton(criteria());
     m_sideButton->setObjectName(QStringLiteral("btnSidePanel"));
     m_sideButton->setText(QStringLiteral("◧"));
-    m_sideButton->setToolTip(QStringLiteral("显示/隐藏列表"));
+    m_sideButton->setToolTip(tr("显示/隐藏列表"));
     m_sideButton->setCheckable(true);
     m_sideButton->setChecked(true);
     row->addWidget(m_sideButton);
@@ -121,23 +121,23 @@ void RecordListScreen::buildFilterBar()
     m_searchType = new QComboBox(criteria());
     m_searchType->setObjectName(QStringLiteral("cbbSearchType"));
     for (const RecordListStore::SearchColumn& c : m_def.searchColumns)
-        m_searchType->addItem(c.caption);
+        m_searchType->addItem(RecordListStore::shown(c.caption));
     m_searchType->setCurrentIndex(-1);
     m_searchType->setMinimumContentsLength(8);
-    label(QStringLiteral("查询类型："), m_searchType);
+    label(tr("查询类型："), m_searchType);
     m_searchText = new QLineEdit(criteria());
     m_searchText->setObjectName(QStringLiteral("edtSearch"));
-    label(QStringLiteral("查询内容："), m_searchText);
+    label(tr("查询内容："), m_searchText);
     row->setStretchFactor(m_searchText, 1);
 
     m_from = new CheckedDate(criteria());
     m_from->setObjectName(QStringLiteral("dtpFrom"));
     m_to = new CheckedDate(criteria());
     m_to->setObjectName(QStringLiteral("dtpTo"));
-    label(QStringLiteral("日    期：自"), m_from);
-    label(QStringLiteral("至"), m_to);
+    label(tr("日    期：自"), m_from);
+    label(tr("至"), m_to);
 
-    m_query = new QPushButton(QStringLiteral("查询"), criteria());
+    m_query = new QPushButton(tr("查询"), criteria());
     m_query->setObjectName(QStringLiteral("btnQuery"));
     row->addWidget(m_query);
 
@@ -172,9 +172,9 @@ void RecordListScreen::buildBody()
     m_listType = new QComboBox(m_side);
     m_listType->setObjectName(QStringLiteral("cbbListType"));
     for (const RecordListStore::ValueKind& k : m_def.valueKinds)
-        m_listType->addItem(k.entry);
+        m_listType->addItem(RecordListStore::shown(k.entry));
     side->addWidget(m_listType);
-    m_refresh = new QPushButton(QStringLiteral("刷新列表"), m_side);
+    m_refresh = new QPushButton(tr("刷新列表"), m_side);
     m_refresh->setObjectName(QStringLiteral("btnRefresh"));
     side->addWidget(m_refresh);
     split->addWidget(m_side);
@@ -246,7 +246,7 @@ void RecordListScreen::fillValueList()
     if (dmData() && !RecordListStore::valueListNames(dmData()->db(), k, Session, &names, &error))
         ShowFailure(Messages::openFailed(), error);
     m_filledKind = kind;
-    m_values->setNames(k.title, names);
+    m_values->setNames(RecordListStore::shown(k.title), names);
     filterChanged();
 }
 

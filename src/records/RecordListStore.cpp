@@ -5,6 +5,7 @@
 #include "data/SqlDialect.h"
 #include "data/StoredDate.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace RecordListStore {
@@ -39,11 +40,21 @@ QString fromJoin(const char* table, const char* alias)
 QList<ValueKind> commonKinds()
 {
     return {
-        {S("项目名称"), S("合同项目"), ValueSource::Projects, S("c.F_GCname")},
-        {S("合同名称"), S("合同名称"), ValueSource::ContractNames, S("c.F_name")},
-        {S("合同状态"), S("合同状态"), ValueSource::Statuses, S("c.F_status")},
-        {S("业 务 员"), S("业 务 员"), ValueSource::Employees, S("c.F_empName")},
-        {S("部    门"), S("部    门"), ValueSource::Departments, S("c.F_dept")},
+        {S(QT_TRANSLATE_NOOP("RecordListStore", "项目名称")),
+         S(QT_TRANSLATE_NOOP("RecordListStore", "合同项目")), ValueSource::Projects,
+         S("c.F_GCname")},
+        {S(QT_TRANSLATE_NOOP("RecordListStore", "合同名称")),
+         S(QT_TRANSLATE_NOOP("RecordListStore", "合同名称")), ValueSource::ContractNames,
+         S("c.F_name")},
+        {S(QT_TRANSLATE_NOOP("RecordListStore", "合同状态")),
+         S(QT_TRANSLATE_NOOP("RecordListStore", "合同状态")), ValueSource::Statuses,
+         S("c.F_status")},
+        {S(QT_TRANSLATE_NOOP("RecordListStore", "业 务 员")),
+         S(QT_TRANSLATE_NOOP("RecordListStore", "业 务 员")), ValueSource::Employees,
+         S("c.F_empName")},
+        {S(QT_TRANSLATE_NOOP("RecordListStore", "部    门")),
+         S(QT_TRANSLATE_NOOP("RecordListStore", "部    门")), ValueSource::Departments,
+         S("c.F_dept")},
     };
 }
 
@@ -55,7 +66,7 @@ QList<Definition> makeDefinitions()
     Definition sk;
     sk.kind = Kind::Receipts;
     sk.className = S("TfrmShouKuanMan");
-    sk.caption = S("合同收付款管理");
+    sk.caption = S(QT_TRANSLATE_NOOP("RecordListStore", "合同收付款管理"));
     sk.table = S("t_SKrec");
     sk.alias = S("sk");
     sk.baseSql = contractColumns(false, false) +
@@ -64,26 +75,26 @@ QList<Definition> makeDefinitions()
                  fromJoin("t_SKrec", "sk");
     sk.dateColumn = S("sk.F_date");
     sk.datesTicked = true;
-    sk.searchColumns = {{S("合同编号"), S("c.F_code")},
-                        {S("合同名称"), S("c.F_name")},
-                        {S("原始单号"), S("sk.F_OLDcode")},
-                        {S("备    注"), S("sk.F_memo1")}};
+    sk.searchColumns = {{S(QT_TRANSLATE_NOOP("RecordListStore", "合同编号")), S("c.F_code")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "合同名称")), S("c.F_name")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "原始单号")), S("sk.F_OLDcode")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "备    注")), S("sk.F_memo1")}};
     sk.valueKinds = commonKinds();
     sk.orderColumn = S("sk.F_date");
     sk.loadLayout = S("ShouKuanMan");
     sk.saveLayout = S("shouKuanMan");
     sk.reportTemplate = S("frShouKuanMan");
-    sk.exportTitle = S("合同收付款记录统计列表");
-    sk.deleteHead = S("真的要删除当前");
+    sk.exportTitle = S(QT_TRANSLATE_NOOP("RecordListStore", "合同收付款记录统计列表"));
+    sk.deleteHead = S(QT_TRANSLATE_NOOP("RecordListStore", "真的要删除当前"));
     sk.deleteField = S("F_date");
-    sk.deleteTail = S("日的收付款记录吗？");
+    sk.deleteTail = S(QT_TRANSLATE_NOOP("RecordListStore", "日的收付款记录吗？"));
     sk.dateFields = contractDates + QStringList{S("F_date"), S("F_YSdate"), S("F_SKdate")};
     defs << sk;
 
     Definition zx;
     zx.kind = Kind::Execution;
     zx.className = S("TfrmHTZXman");
-    zx.caption = S("合同执行情况管理");
+    zx.caption = S(QT_TRANSLATE_NOOP("RecordListStore", "合同执行情况管理"));
     zx.table = S("t_ZXrec");
     zx.alias = S("zx");
     zx.baseSql = contractColumns(true, false) +
@@ -92,28 +103,32 @@ QList<Definition> makeDefinitions()
                  fromJoin("t_ZXrec", "zx");
     zx.dateColumn = S("zx.F_ZXdate");
     zx.datesTicked = false;
-    zx.searchColumns = {{S("合同编号"), S("c.F_code")},   {S("合同名称"), S("c.F_name")},
-                        {S("执和工作量"), S("zx.F_GZL")}, {S("执行情况"), S("zx.F_ZXmem")},
-                        {S("执行进度"), S("zx.F_JD")},    {S("备    注"), S("zx.F_memo1")}};
+    zx.searchColumns = {{S(QT_TRANSLATE_NOOP("RecordListStore", "合同编号")), S("c.F_code")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "合同名称")), S("c.F_name")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "执和工作量")), S("zx.F_GZL")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "执行情况")), S("zx.F_ZXmem")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "执行进度")), S("zx.F_JD")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "备    注")), S("zx.F_memo1")}};
     zx.valueKinds = commonKinds();
-    zx.valueKinds << ValueKind{S("经手人员"), S("经手人员"), ValueSource::Employees,
-                               S("zx.F_empName")};
+    zx.valueKinds << ValueKind{S(QT_TRANSLATE_NOOP("RecordListStore", "经手人员")),
+                               S(QT_TRANSLATE_NOOP("RecordListStore", "经手人员")),
+                               ValueSource::Employees, S("zx.F_empName")};
     zx.orderColumn = S("zx.F_ZXdate");
     zx.loadLayout = S("HTZXman");
     zx.saveLayout = S("HTZXman");
     zx.reportTemplate = S("frHTZXman");
-    zx.exportTitle = S("合同执行情况统计列表");
+    zx.exportTitle = S(QT_TRANSLATE_NOOP("RecordListStore", "合同执行情况统计列表"));
     // The list's own date: the execution date (F_date is never written).
-    zx.deleteHead = S("真的要删除当前");
+    zx.deleteHead = S(QT_TRANSLATE_NOOP("RecordListStore", "真的要删除当前"));
     zx.deleteField = S("F_ZXdate");
-    zx.deleteTail = S("日的合同执行情况记录吗？");
+    zx.deleteTail = S(QT_TRANSLATE_NOOP("RecordListStore", "日的合同执行情况记录吗？"));
     zx.dateFields = contractDates + QStringList{S("F_ZXdate"), S("F_editDate")};
     defs << zx;
 
     Definition bg;
     bg.kind = Kind::Changes;
     bg.className = S("TfrmContractBGman");
-    bg.caption = S("合同变更记录管理");
+    bg.caption = S(QT_TRANSLATE_NOOP("RecordListStore", "合同变更记录管理"));
     bg.table = S("t_BGrec");
     bg.alias = S("bg");
     bg.baseSql = contractColumns(false, false) +
@@ -123,24 +138,26 @@ QList<Definition> makeDefinitions()
                  fromJoin("t_BGrec", "bg");
     bg.dateColumn = S("bg.F_BGdate");
     bg.datesTicked = false;
-    bg.searchColumns = {{S("合同编号"), S("c.F_code")},
-                        {S("合同名称"), S("c.F_name")},
-                        {S("变更理由"), S("bg.F_BGreason")},
-                        {S("备    注"), S("bg.F_memo1")},
+    bg.searchColumns = {{S(QT_TRANSLATE_NOOP("RecordListStore", "合同编号")), S("c.F_code")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "合同名称")), S("c.F_name")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "变更理由")), S("bg.F_BGreason")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "备    注")), S("bg.F_memo1")},
                         {S(" "), QString()}};
     bg.valueKinds = commonKinds();
-    bg.valueKinds << ValueKind{S("变更项目"), S("变更项目"), ValueSource::ChangeItems,
-                               S("bg.F_BGitem")}
-                  << ValueKind{S("申请人员"), S("申请人员"), ValueSource::Employees,
-                               S("bg.F_STemp")};
+    bg.valueKinds << ValueKind{S(QT_TRANSLATE_NOOP("RecordListStore", "变更项目")),
+                               S(QT_TRANSLATE_NOOP("RecordListStore", "变更项目")),
+                               ValueSource::ChangeItems, S("bg.F_BGitem")}
+                  << ValueKind{S(QT_TRANSLATE_NOOP("RecordListStore", "申请人员")),
+                               S(QT_TRANSLATE_NOOP("RecordListStore", "申请人员")),
+                               ValueSource::Employees, S("bg.F_STemp")};
     bg.orderColumn = S("bg.F_BGdate");
     bg.loadLayout = S("contractBGman");
     bg.saveLayout = S("ContractBGman");
     bg.reportTemplate = S("frContractBGman");
-    bg.exportTitle = S("合同变更记录统计列表");
-    bg.deleteHead = S("真的要删除当前");
+    bg.exportTitle = S(QT_TRANSLATE_NOOP("RecordListStore", "合同变更记录统计列表"));
+    bg.deleteHead = S(QT_TRANSLATE_NOOP("RecordListStore", "真的要删除当前"));
     bg.deleteField = S("F_editDate");
-    bg.deleteTail = S("日的合同变更记录吗？");
+    bg.deleteTail = S(QT_TRANSLATE_NOOP("RecordListStore", "日的合同变更记录吗？"));
     bg.dateFields =
         contractDates + QStringList{S("F_STdate"), S("F_PZdate"), S("F_editDate"), S("F_BGdate")};
     defs << bg;
@@ -148,7 +165,7 @@ QList<Definition> makeDefinitions()
     Definition fj;
     fj.kind = Kind::Attachments;
     fj.className = S("TfrmHTFJman");
-    fj.caption = S("合同附件管理");
+    fj.caption = S(QT_TRANSLATE_NOOP("RecordListStore", "合同附件管理"));
     fj.table = S("t_FJrec");
     fj.alias = S("fj");
     // The stored file content stays out of the list: a list of large
@@ -159,29 +176,30 @@ QList<Definition> makeDefinitions()
                  fromJoin("t_FJrec", "fj");
     fj.dateColumn = S("fj.F_editdate");
     fj.datesTicked = true;
-    fj.searchColumns = {{S("合同编号"), S("c.F_code")},
-                        {S("合同名称"), S("c.F_name")},
-                        {S("文件名称"), S("fj.F_fileName")},
-                        {S("文件类型"), S("fj.F_fileExt")},
-                        {S("备    注"), S("fj.F_memo1")}};
+    fj.searchColumns = {{S(QT_TRANSLATE_NOOP("RecordListStore", "合同编号")), S("c.F_code")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "合同名称")), S("c.F_name")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "文件名称")), S("fj.F_fileName")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "文件类型")), S("fj.F_fileExt")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "备    注")), S("fj.F_memo1")}};
     fj.valueKinds = commonKinds();
-    fj.valueKinds << ValueKind{S("经 手 人"), S("经 手 人"), ValueSource::Employees,
-                               S("fj.F_empName")};
+    fj.valueKinds << ValueKind{S(QT_TRANSLATE_NOOP("RecordListStore", "经 手 人")),
+                               S(QT_TRANSLATE_NOOP("RecordListStore", "经 手 人")),
+                               ValueSource::Employees, S("fj.F_empName")};
     fj.orderColumn = S("fj.F_editdate");
     fj.loadLayout = S("HTFJman");
     fj.saveLayout = S("HTFJman");
     fj.reportTemplate = S("frHTFJman");
-    fj.exportTitle = S("合同附件记录统计列表");
-    fj.deleteHead = S("真的要删除当前");
+    fj.exportTitle = S(QT_TRANSLATE_NOOP("RecordListStore", "合同附件记录统计列表"));
+    fj.deleteHead = S(QT_TRANSLATE_NOOP("RecordListStore", "真的要删除当前"));
     fj.deleteField = S("F_editDate");
-    fj.deleteTail = S("日的合同附件记录吗？");
+    fj.deleteTail = S(QT_TRANSLATE_NOOP("RecordListStore", "日的合同附件记录吗？"));
     fj.dateFields = contractDates;
     defs << fj;
 
     Definition gd;
     gd.kind = Kind::Goods;
     gd.className = S("TfrmHTBDman");
-    gd.caption = S("合同货品管理");
+    gd.caption = S(QT_TRANSLATE_NOOP("RecordListStore", "合同货品管理"));
     gd.table = S("t_GDrec");
     gd.alias = S("gd");
     gd.baseSql = contractColumns(true, true) +
@@ -189,23 +207,28 @@ QList<Definition> makeDefinitions()
                    "gd.F_amount, gd.F_totalPrice,gd.F_memo1") +
                  fromJoin("t_GDrec", "gd");
     gd.datesTicked = true;
-    gd.searchColumns = {{S("合同编号"), S("c.F_code")},    {S("合同名称"), S("c.F_name")},
-                        {S("货品编号"), S("gd.F_GDcode")}, {S("货品名称"), S("gd.F_GDname")},
-                        {S("货品规格"), S("gd.F_spec")},   {S("备    注"), S("gd.F_memo1")}};
+    gd.searchColumns = {{S(QT_TRANSLATE_NOOP("RecordListStore", "合同编号")), S("c.F_code")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "合同名称")), S("c.F_name")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "货品编号")), S("gd.F_GDcode")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "货品名称")), S("gd.F_GDname")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "货品规格")), S("gd.F_spec")},
+                        {S(QT_TRANSLATE_NOOP("RecordListStore", "备    注")), S("gd.F_memo1")}};
     gd.valueKinds = commonKinds();
-    gd.valueKinds << ValueKind{S("货品名称"), S("货品名称"), ValueSource::GoodsNames,
-                               S("gd.F_GDname")}
-                  << ValueKind{S("货品类型"), S("货品类型"), ValueSource::GoodsTypes,
-                               S("gd.F_type")};
+    gd.valueKinds << ValueKind{S(QT_TRANSLATE_NOOP("RecordListStore", "货品名称")),
+                               S(QT_TRANSLATE_NOOP("RecordListStore", "货品名称")),
+                               ValueSource::GoodsNames, S("gd.F_GDname")}
+                  << ValueKind{S(QT_TRANSLATE_NOOP("RecordListStore", "货品类型")),
+                               S(QT_TRANSLATE_NOOP("RecordListStore", "货品类型")),
+                               ValueSource::GoodsTypes, S("gd.F_type")};
     gd.orderColumn = S("gd.F_GDcode");
     gd.loadLayout = S("HTBDman");
     gd.saveLayout = S("HTBDman");
     gd.reportTemplate = S("frHTBDman");
-    gd.exportTitle = S("合同货品记录统计列表");
-    gd.deleteHead = S("真的要删除当前货品编号为“");
+    gd.exportTitle = S(QT_TRANSLATE_NOOP("RecordListStore", "合同货品记录统计列表"));
+    gd.deleteHead = S(QT_TRANSLATE_NOOP("RecordListStore", "真的要删除当前货品编号为“"));
     gd.deleteField = S("F_GDcode");
     gd.deleteNamesDay = false;
-    gd.deleteTail = S("”的货品记录吗？");
+    gd.deleteTail = S(QT_TRANSLATE_NOOP("RecordListStore", "”的货品记录吗？"));
     gd.dateFields = contractDates;
     defs << gd;
     return defs;
@@ -225,6 +248,11 @@ QString codeListSql(const SqlDialect& dialect)
 }
 
 } // namespace
+
+QString shown(const QString& text)
+{
+    return QCoreApplication::translate("RecordListStore", text.toUtf8().constData());
+}
 
 const Definition& definition(Kind kind)
 {
@@ -339,7 +367,7 @@ QString deleteQuestion(const Definition& def, const QVariant& value)
 {
     // A date names the day only, also where an entry time is stored.
     const QString text = def.deleteNamesDay ? StoredDate::text(value) : value.toString();
-    return def.deleteHead + text + def.deleteTail;
+    return shown(def.deleteHead) + text + shown(def.deleteTail);
 }
 
 } // namespace RecordListStore

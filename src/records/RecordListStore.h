@@ -84,6 +84,8 @@ struct Definition
     QStringList dateFields;
 };
 
+// A caption of a Definition in the interface's language.
+QString shown(const QString& text);
 const Definition& definition(Kind kind);
 const QList<Kind>& kinds();
 

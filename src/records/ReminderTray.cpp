@@ -151,8 +151,8 @@ bool ReminderTray::start()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add("actTrayBoard", QStringLiteral("业务提醒"), [this] { openBoard(); });
-    add("actTrayShow", QStringLiteral("显示主窗口"), [this] {
+    add("actTrayBoard", tr("业务提醒"), [this] { openBoard(); });
+    add("actTrayShow", tr("显示主窗口"), [this] {
         if (!m_window)
             return;
         m_window->showNormal();
@@ -160,7 +160,7 @@ bool ReminderTray::start()
         m_window->activateWindow();
     });
     m_menu->addSeparator();
-    add("actTrayQuit", QStringLiteral("退出系统"), [this] {
+    add("actTrayQuit", tr("退出系统"), [this] {
         if (m_window)
             m_window->close();
     });
@@ -196,7 +196,7 @@ void ReminderTray::check()
     if (!DueReminders::read(dm->db(), Clock::today(), Session, &due, &error)) {
         qWarning().noquote() << "reminders not read:" << error;
         m_presenter->setState(iconWithCount(0),
-                              AppInfo::applicationTitle() + QStringLiteral("\n无法读取今天的提醒"));
+                              AppInfo::applicationTitle() + tr("\n无法读取今天的提醒"));
         // Said once, not every hour, until a check succeeds again.
         if (!m_failureShown) {
             m_failureShown = true;
@@ -208,7 +208,7 @@ void ReminderTray::check()
     m_due = due;
     m_presenter->setState(iconWithCount(m_due.size()),
                           AppInfo::applicationTitle() +
-                              QStringLiteral("\n今天到期的提醒：%1 条").arg(m_due.size()));
+                              tr("\n今天到期的提醒：%1 条").arg(m_due.size()));
 
     QList<DueReminder> fresh;
     QSet<QString> current;
@@ -225,12 +225,12 @@ void ReminderTray::check()
     for (int i = 0; i < fresh.size() && i < kShownLines; ++i)
         lines << fresh.at(i).text;
     if (fresh.size() > kShownLines)
-        lines << QStringLiteral("…… 另有 %1 条").arg(fresh.size() - kShownLines);
+        lines << tr("…… 另有 %1 条").arg(fresh.size() - kShownLines);
     for (const DueReminder& r : fresh)
         m_told.insert(r.key);
     m_clickTarget = fresh.first();
     m_notified = true;
-    m_presenter->notify(QStringLiteral("业务提醒：%1 条新到期的提醒").arg(fresh.size()),
+    m_presenter->notify(tr("业务提醒：%1 条新到期的提醒").arg(fresh.size()),
                         lines.join(QLatin1Char('\n')));
 }
 

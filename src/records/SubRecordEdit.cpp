@@ -43,7 +43,7 @@ SubRecordEdit::SubRecordEdit(const QString& className, const QString& title,
     m_form = new QGridLayout(m_fields);
     m_form->setContentsMargins(0, 0, 0, 0);
 
-    m_continue = new QCheckBox(QStringLiteral("连续新增"), this);
+    m_continue = new QCheckBox(tr("连续新增"), this);
     m_continue->setObjectName(QStringLiteral("chkContinue"));
     m_continue->setChecked(continuousByDefault);
     m_continue->setFocusPolicy(Qt::NoFocus);
@@ -55,9 +55,9 @@ SubRecordEdit::SubRecordEdit(const QString& className, const QString& title,
     buttons->addWidget(m_continue);
     buttons->addWidget(m_navigator);
     buttons->addStretch();
-    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok = new QPushButton(tr("确定"), this);
     m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_cancel = new QPushButton(QStringLiteral("取消"), this);
+    m_cancel = new QPushButton(tr("取消"), this);
     m_cancel->setObjectName(QStringLiteral("btnCancel"));
     for (QPushButton* b : {m_ok, m_cancel}) {
         b->setAutoDefault(false);
@@ -170,8 +170,7 @@ void SubRecordEdit::setMode(Mode mode)
     m_mode = mode;
     m_continue->setVisible(mode == AddMode && !m_fromPicker);
     m_navigator->setVisible(mode == ModifyMode && !m_fromPicker);
-    setWindowTitle(m_title +
-                   (mode == AddMode ? QStringLiteral(" - 新增") : QStringLiteral(" - 修改")));
+    setWindowTitle(m_title + (mode == AddMode ? tr(" - 新增") : tr(" - 修改")));
 }
 
 void SubRecordEdit::markUnchanged()

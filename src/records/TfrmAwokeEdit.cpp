@@ -30,7 +30,7 @@ PickListBox* pickList(const char* key, const char* name, const char* column, QWi
 
 TfrmAwokeEdit::TfrmAwokeEdit(DataGrid* reminders, const QVariantMap& contract,
                              std::function<bool(QString*)> reopen, QWidget* parent)
-    : SubRecordEdit(QStringLiteral("TfrmAwokeEdit"), QStringLiteral("事务提醒记录"),
+    : SubRecordEdit(QStringLiteral("TfrmAwokeEdit"), tr("事务提醒记录"),
                     CallerList{reminders, std::move(reopen)}, true, parent)
 {
     setContract(contract);
@@ -38,24 +38,24 @@ TfrmAwokeEdit::TfrmAwokeEdit(DataGrid* reminders, const QVariantMap& contract,
     int row = 0;
     m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("dtpAwokeDate"));
-    addField(QStringLiteral("提醒日期："), m_date, row, 0);
+    addField(tr("提醒日期："), m_date, row, 0);
     m_time = pickList("awoketime", "cbbAwokeTime", "F_awokeTime", this);
-    addField(QStringLiteral("提醒时间："), m_time, row++, 1);
+    addField(tr("提醒时间："), m_time, row++, 1);
     m_caption = pickList("txcaption", "cbbCaption", "F_caption", this);
-    addFieldWidget(QStringLiteral("事务主题："), m_caption, row++, 0, 2);
+    addFieldWidget(tr("事务主题："), m_caption, row++, 0, 2);
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("memMemo1"));
     m_memo->setTabChangesFocus(true);
-    addFieldWidget(QStringLiteral("详细描述："), m_memo, row, 0, 2);
+    addFieldWidget(tr("详细描述："), m_memo, row, 0, 2);
     form()->setRowStretch(row++, 1);
     m_operName = new QLineEdit(this);
     m_operName->setObjectName(QStringLiteral("edtOperName"));
     m_operName->setReadOnly(true);
-    addField(QStringLiteral("录入人员："), m_operName, row, 0);
+    addField(tr("录入人员："), m_operName, row, 0);
     m_entered = new QLineEdit(this);
     m_entered->setObjectName(QStringLiteral("edtEditDate"));
     m_entered->setReadOnly(true);
-    addField(QStringLiteral("录入日期："), m_entered, row, 1);
+    addField(tr("录入日期："), m_entered, row, 1);
     setTabOrder(m_date, m_time);
     setTabOrder(m_time, m_caption);
     setTabOrder(m_caption, m_memo);
@@ -86,7 +86,7 @@ void TfrmAwokeEdit::loadFields()
 bool TfrmAwokeEdit::checkFields()
 {
     if (m_caption->currentText().trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("事务主题不能为空！"), mkInfo);
+        ShowMess(tr("事务主题不能为空！"), mkInfo);
         m_caption->setFocus();
         return false;
     }

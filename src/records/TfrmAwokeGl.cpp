@@ -28,11 +28,16 @@ using namespace ReminderBoard;
 
 namespace {
 
-const char* const kPageCaptions[kPages] = {"合同收(付)款提醒", "合同截止日提醒  ",
-                                           "合同业务提醒    "};
-const char* const kListCaptions[kLists] = {"应收款提醒列表",       "应付款提醒列表",
-                                           "客户合同到期提醒列表", "供应商合同到期提醒列表",
-                                           "客户合同事务列表",     "供应商合同事务列表"};
+const char* const kPageCaptions[kPages] = {QT_TRANSLATE_NOOP("TfrmAwokeGl", "合同收(付)款提醒"),
+                                           QT_TRANSLATE_NOOP("TfrmAwokeGl", "合同截止日提醒  "),
+                                           QT_TRANSLATE_NOOP("TfrmAwokeGl", "合同业务提醒    ")};
+const char* const kListCaptions[kLists] = {
+    QT_TRANSLATE_NOOP("TfrmAwokeGl", "应收款提醒列表"),
+    QT_TRANSLATE_NOOP("TfrmAwokeGl", "应付款提醒列表"),
+    QT_TRANSLATE_NOOP("TfrmAwokeGl", "客户合同到期提醒列表"),
+    QT_TRANSLATE_NOOP("TfrmAwokeGl", "供应商合同到期提醒列表"),
+    QT_TRANSLATE_NOOP("TfrmAwokeGl", "客户合同事务列表"),
+    QT_TRANSLATE_NOOP("TfrmAwokeGl", "供应商合同事务列表")};
 
 } // namespace
 
@@ -40,7 +45,7 @@ TfrmAwokeGl::TfrmAwokeGl(Locate locate, QWidget* parent)
     : QDialog(parent), m_locate(std::move(locate))
 {
     setObjectName(QStringLiteral("TfrmAwokeGl"));
-    setWindowTitle(QStringLiteral("业务提醒"));
+    setWindowTitle(tr("业务提醒"));
     resize(960, 600);
     const Settings settings = dmData() ? readSettings(dmData()->settings()) : Settings{};
 
@@ -50,19 +55,19 @@ TfrmAwokeGl::TfrmAwokeGl(Locate locate, QWidget* parent)
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
         auto* top = new QHBoxLayout;
-        top->addWidget(new QLabel(QStringLiteral("提前"), page));
+        top->addWidget(new QLabel(tr("提前"), page));
         m_days[p] = new QSpinBox(page);
         m_days[p]->setObjectName(QStringLiteral("seDays%1").arg(p + 1));
         m_days[p]->setRange(1, 31);
         m_days[p]->setValue(settings.days[p]);
         top->addWidget(m_days[p]);
-        top->addWidget(new QLabel(QStringLiteral("天"), page));
+        top->addWidget(new QLabel(tr("天"), page));
         top->addStretch();
         layout->addLayout(top);
         auto* split = new QSplitter(Qt::Vertical, page);
         for (int half = 0; half < 2; ++half) {
             const int i = p * 2 + half;
-            auto* box = new QGroupBox(QString::fromUtf8(kListCaptions[i]), split);
+            auto* box = new QGroupBox(tr(kListCaptions[i]), split);
             auto* boxLayout = new QVBoxLayout(box);
             boxLayout->setContentsMargins(2, 2, 2, 2);
             auto* grid = new DataGrid(box);
@@ -82,22 +87,22 @@ TfrmAwokeGl::TfrmAwokeGl(Locate locate, QWidget* parent)
                 }
                 return style;
             });
-            auto* columns = new QAction(QStringLiteral("显示字段列表"), grid);
+            auto* columns = new QAction(tr("显示字段列表"), grid);
             connect(columns, &QAction::triggered, this, [grid] { ChooseGridColumns(grid); });
-            auto* save = new QAction(QStringLiteral("保存当前设置"), grid);
+            auto* save = new QAction(tr("保存当前设置"), grid);
             connect(save, &QAction::triggered, this,
                     [grid, i] { AskAndSaveGridLayout(grid, layoutName(i)); });
-            auto* go = new QAction(QStringLiteral("定位到此合同"), grid);
+            auto* go = new QAction(tr("定位到此合同"), grid);
             connect(go, &QAction::triggered, this, [this, i] { locateContract(i); });
             grid->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
             grid->view()->addActions({columns, save, go});
             connect(grid, &DataGrid::rowDoubleClicked, this, [this, i] { locateContract(i); });
         }
         layout->addWidget(split, 1);
-        m_pages->addTab(page, QString::fromUtf8(kPageCaptions[p]));
+        m_pages->addTab(page, tr(kPageCaptions[p]));
     }
 
-    m_showAtStart = new QCheckBox(QStringLiteral("每次启动弹出提醒窗口"), this);
+    m_showAtStart = new QCheckBox(tr("每次启动弹出提醒窗口"), this);
     m_showAtStart->setObjectName(QStringLiteral("chkAwoke"));
     m_showAtStart->setChecked(settings.showAtStart);
     auto button = [this](const char* name, const QString& text) {
@@ -106,10 +111,10 @@ TfrmAwokeGl::TfrmAwokeGl(Locate locate, QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton* refreshButton = button("btnRefresh", QStringLiteral("刷新(&R)"));
-    QPushButton* printButton = button("btnPrint", QStringLiteral("打印(&P)"));
-    m_design = button("btnDesign", QStringLiteral("报表设置"));
-    QPushButton* closeButton = button("btnClose", QStringLiteral("关闭(&C)"));
+    QPushButton* refreshButton = button("btnRefresh", tr("刷新(&R)"));
+    QPushButton* printButton = button("btnPrint", tr("打印(&P)"));
+    m_design = button("btnDesign", tr("报表设置"));
+    QPushButton* closeButton = button("btnClose", tr("关闭(&C)"));
     m_design->setVisible(Session.OperName.toLower() == QLatin1String("admin"));
     connect(refreshButton, &QPushButton::clicked, this, &TfrmAwokeGl::refresh);
     connect(printButton, &QPushButton::clicked, this, [this] { print(false); });

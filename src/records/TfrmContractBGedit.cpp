@@ -71,7 +71,7 @@ TfrmContractBGedit::TfrmContractBGedit(DataGrid* records, const QVariantMap& con
 TfrmContractBGedit::TfrmContractBGedit(Variant variant, const CallerList& caller, QWidget* parent)
     : SubRecordEdit(variant == Variant::MainWindow ? QStringLiteral("TfrmContractBGedit")
                                                    : QStringLiteral("TfrmContractBGedit1"),
-                    QStringLiteral("合同变更记录"), caller, variant == Variant::MainWindow, parent),
+                    tr("合同变更记录"), caller, variant == Variant::MainWindow, parent),
       m_variant(variant)
 {
     buildFields(variant == Variant::ListScreen ? addContractHeader(kSelectForChanges) : 0);
@@ -92,8 +92,8 @@ QWidget* TfrmContractBGedit::buildPages()
     };
     auto place = [](QGridLayout* grid, QWidget* before, QWidget* after) {
         int row = 0;
-        for (auto [caption, box] : {std::pair{QStringLiteral("变 更 前："), before},
-                                    std::pair{QStringLiteral("变 更 后："), after}}) {
+        for (auto [caption, box] :
+             {std::pair{tr("变 更 前："), before}, std::pair{tr("变 更 后："), after}}) {
             auto* label = new QLabel(caption, grid->parentWidget());
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setBuddy(box);
@@ -157,9 +157,9 @@ QWidget* TfrmContractBGedit::buildPages()
 
 void TfrmContractBGedit::buildFields(int row)
 {
-    m_stDate = addField(QStringLiteral("申请日期："), new DateBox(this), row, 0);
+    m_stDate = addField(tr("申请日期："), new DateBox(this), row, 0);
     m_stDate->setObjectName(QStringLiteral("dtpSTdate"));
-    m_bgDate = addField(QStringLiteral("变更日期："), new DateBox(this), row++, 1);
+    m_bgDate = addField(tr("变更日期："), new DateBox(this), row++, 1);
     m_bgDate->setObjectName(QStringLiteral("dtpBGdate"));
 
     m_item = new QComboBox(this);
@@ -167,9 +167,9 @@ void TfrmContractBGedit::buildFields(int row)
     m_item->setEditable(true);
     m_item->setInsertPolicy(QComboBox::NoInsert);
     m_item->addItems(ChangeStore::itemCaptions());
-    addField(QStringLiteral("变更项目："), m_item, row, 0);
-    m_applicant = addField(QStringLiteral("申 请 人："),
-                           new PickListBox(CodeStore::kEmployees, this), row++, 1);
+    addField(tr("变更项目："), m_item, row, 0);
+    m_applicant =
+        addField(tr("申 请 人："), new PickListBox(CodeStore::kEmployees, this), row++, 1);
     m_applicant->setObjectName(QStringLiteral("cbbSTemp"));
 
     form()->addWidget(buildPages(), row++, 0, 1, 4);
@@ -177,27 +177,27 @@ void TfrmContractBGedit::buildFields(int row)
     m_reason = new QPlainTextEdit(this);
     m_reason->setObjectName(QStringLiteral("memBGreason"));
     m_reason->setTabChangesFocus(true);
-    addFieldWidget(QStringLiteral("变更理由："), m_reason, row, 0, 2);
+    addFieldWidget(tr("变更理由："), m_reason, row, 0, 2);
     form()->setRowStretch(row++, 2);
 
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("memMemo1"));
     m_memo->setTabChangesFocus(true);
-    addFieldWidget(QStringLiteral("备    注："), m_memo, row, 0, 2);
+    addFieldWidget(tr("备    注："), m_memo, row, 0, 2);
     form()->setRowStretch(row++, 1);
 
     m_operName = new QLineEdit(this);
     m_operName->setObjectName(QStringLiteral("edtOperName"));
     m_operName->setReadOnly(true);
     m_operName->setFocusPolicy(Qt::NoFocus);
-    addField(QStringLiteral("制 单 人："), m_operName, row, 0);
+    addField(tr("制 单 人："), m_operName, row, 0);
     m_editDate = new QLineEdit(this);
     m_editDate->setObjectName(QStringLiteral("edtEditDate"));
     m_editDate->setReadOnly(true);
     m_editDate->setFocusPolicy(Qt::NoFocus);
-    addField(QStringLiteral("制单日期："), m_editDate, row++, 1);
+    addField(tr("制单日期："), m_editDate, row++, 1);
 
-    m_apply = new QCheckBox(QStringLiteral("将变更应用到合同台帐中"), this);
+    m_apply = new QCheckBox(tr("将变更应用到合同台帐中"), this);
     m_apply->setObjectName(QStringLiteral("chkApply"));
     form()->addWidget(m_apply, row, 1, 1, 3);
 
@@ -313,7 +313,7 @@ void TfrmContractBGedit::chooseItem(const QString& text)
 {
     if (m_variant == Variant::ListScreen &&
         contractHeader()->codeEdit()->text().trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("当前合同不能为空！"), mkInfo);
+        ShowMess(tr("当前合同不能为空！"), mkInfo);
         contractHeader()->codeEdit()->setFocus();
         return;
     }
@@ -410,7 +410,7 @@ bool TfrmContractBGedit::fits(const QString& text, const QString& table, const Q
     const int limit = Schema::maxLength(table, column);
     if (limit <= 0 || text.size() <= limit)
         return true;
-    ShowMess(QStringLiteral("%1不能超过%2个字符！").arg(name).arg(limit), mkInfo);
+    ShowMess(tr("%1不能超过%2个字符！").arg(name).arg(limit), mkInfo);
     if (focus)
         focus->setFocus();
     return false;
@@ -419,7 +419,7 @@ bool TfrmContractBGedit::fits(const QString& text, const QString& table, const Q
 bool TfrmContractBGedit::checkFields()
 {
     if (m_item->currentText().trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("当前合同变更项目不能为空！"), mkInfo);
+        ShowMess(tr("当前合同变更项目不能为空！"), mkInfo);
         m_item->setFocus();
         return false;
     }
@@ -427,12 +427,12 @@ bool TfrmContractBGedit::checkFields()
     const QString before = beforeValue();
     const QString after = afterValue();
     if (item >= 0 && before == after) {
-        ShowMess(QStringLiteral("变更前项目和变更后项目不能相同！"), mkInfo);
+        ShowMess(tr("变更前项目和变更后项目不能相同！"), mkInfo);
         valueBox(true)->setFocus();
         return false;
     }
     if (m_apply->isChecked() && item < 0) {
-        ShowMess(QStringLiteral("该变更项目不能应用到合同台帐中！"), mkInfo);
+        ShowMess(tr("该变更项目不能应用到合同台帐中！"), mkInfo);
         m_item->setFocus();
         return false;
     }
@@ -443,21 +443,18 @@ bool TfrmContractBGedit::checkFields()
         main ? contractText(QStringLiteral("F_code")) : contractHeader()->codeEdit()->text();
     const QString name = main ? contractText(QStringLiteral("F_name"))
                               : contractHeader()->edit(QStringLiteral("edtHTname"))->text();
-    if (!fits(m_item->currentText().trimmed(), kTable, QStringLiteral("F_BGitem"),
-              QStringLiteral("变更项目"), m_item) ||
-        !fits(m_applicant->currentText().trimmed(), kTable, QStringLiteral("F_STemp"),
-              QStringLiteral("申请人"), m_applicant) ||
-        !fits(code.trimmed(), kTable, QStringLiteral("F_HTcode"), QStringLiteral("合同编号"),
-              nullptr) ||
-        !fits(name.trimmed(), kTable, QStringLiteral("F_HTname"), QStringLiteral("合同名称"),
-              nullptr) ||
-        !fits(before, kTable, QStringLiteral("F_BGbegin"), QStringLiteral("变更前"),
-              valueBox(false)) ||
-        !fits(after, kTable, QStringLiteral("F_BGend"), QStringLiteral("变更后"), valueBox(true)))
+    if (!fits(m_item->currentText().trimmed(), kTable, QStringLiteral("F_BGitem"), tr("变更项目"),
+              m_item) ||
+        !fits(m_applicant->currentText().trimmed(), kTable, QStringLiteral("F_STemp"), tr("申请人"),
+              m_applicant) ||
+        !fits(code.trimmed(), kTable, QStringLiteral("F_HTcode"), tr("合同编号"), nullptr) ||
+        !fits(name.trimmed(), kTable, QStringLiteral("F_HTname"), tr("合同名称"), nullptr) ||
+        !fits(before, kTable, QStringLiteral("F_BGbegin"), tr("变更前"), valueBox(false)) ||
+        !fits(after, kTable, QStringLiteral("F_BGend"), tr("变更后"), valueBox(true)))
         return false;
     if (m_apply->isChecked() &&
-        !fits(after, QStringLiteral("Contract"), ChangeStore::items().at(item).column,
-              QStringLiteral("变更后"), valueBox(true)))
+        !fits(after, QStringLiteral("Contract"), ChangeStore::items().at(item).column, tr("变更后"),
+              valueBox(true)))
         return false;
     return true;
 }

@@ -36,7 +36,7 @@ TfrmHTBDedit::TfrmHTBDedit(DataGrid* lines, const QVariantMap& contract, QWidget
 TfrmHTBDedit::TfrmHTBDedit(Variant variant, const CallerList& caller, QWidget* parent)
     : SubRecordEdit(variant == Variant::MainWindow ? QStringLiteral("TfrmHTBDedit")
                                                    : QStringLiteral("TfrmHTBDedit1"),
-                    QStringLiteral("合同货品"), caller, variant == Variant::MainWindow, parent),
+                    tr("合同货品"), caller, variant == Variant::MainWindow, parent),
       m_variant(variant)
 {
     ContractHeaderColumns columns;
@@ -79,20 +79,19 @@ void TfrmHTBDedit::buildFields(int row)
     codeLayout->addWidget(m_pick);
     PickerRegistry::bindButton(m_pick, PickerRegistry::Goods);
     connect(m_pick, &QToolButton::clicked, this, &TfrmHTBDedit::pickGoods);
-    addFieldWidget(QStringLiteral("编    号："), codeRow, row, 0);
-    m_name = addField(QStringLiteral("名    称："), readOnly("edtGDname", "F_GDname"), row++, 1);
-    m_type = addField(QStringLiteral("类    型："), readOnly("edtType", "F_type"), row, 0);
-    m_spec = addField(QStringLiteral("规    格："), readOnly("edtSpec", "F_spec"), row++, 1);
-    m_unit = addField(QStringLiteral("单    位："), readOnly("edtUnit", "F_unit"), row, 0);
-    m_quantity = addField(QStringLiteral("数    量："), amount("edtAmount", QString()), row++, 1);
-    m_price = addField(QStringLiteral("单    价："), amount("edtPrice", money), row, 0);
-    m_total = addField(QStringLiteral("金    额："), amount("edtTotalPrice", money), row++, 1);
+    addFieldWidget(tr("编    号："), codeRow, row, 0);
+    m_name = addField(tr("名    称："), readOnly("edtGDname", "F_GDname"), row++, 1);
+    m_type = addField(tr("类    型："), readOnly("edtType", "F_type"), row, 0);
+    m_spec = addField(tr("规    格："), readOnly("edtSpec", "F_spec"), row++, 1);
+    m_unit = addField(tr("单    位："), readOnly("edtUnit", "F_unit"), row, 0);
+    m_quantity = addField(tr("数    量："), amount("edtAmount", QString()), row++, 1);
+    m_price = addField(tr("单    价："), amount("edtPrice", money), row, 0);
+    m_total = addField(tr("金    额："), amount("edtTotalPrice", money), row++, 1);
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("memMemo1"));
     m_memo->setTabChangesFocus(true);
-    addFieldWidget(m_variant == Variant::MainWindow ? QStringLiteral("备注信息：")
-                                                    : QStringLiteral("备    注："),
-                   m_memo, row, 0, 2);
+    addFieldWidget(m_variant == Variant::MainWindow ? tr("备注信息：") : tr("备    注："), m_memo,
+                   row, 0, 2);
     form()->setRowStretch(row, 1);
 
     for (AmountBox* box : {m_quantity, m_price})
@@ -172,7 +171,7 @@ bool TfrmHTBDedit::checkFields()
 {
     // From a list screen a line may be saved without goods.
     if (m_variant == Variant::MainWindow && m_name->text().trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("货品名称不能为空！"), mkInfo);
+        ShowMess(tr("货品名称不能为空！"), mkInfo);
         m_name->setFocus();
         return false;
     }

@@ -35,7 +35,7 @@ bool fits(const QString& text, const QString& column, const QString& caption)
     const int limit = Schema::maxLength(kTable, column);
     if (limit <= 0 || text.size() <= limit)
         return true;
-    ShowMess(QStringLiteral("%1不能超过%2个字符！").arg(caption).arg(limit), mkInfo);
+    ShowMess(TfrmHTFJedit::tr("%1不能超过%2个字符！").arg(caption).arg(limit), mkInfo);
     return false;
 }
 
@@ -53,9 +53,8 @@ TfrmHTFJedit::TfrmHTFJedit(DataGrid* records, const QVariantMap& contract, QWidg
 TfrmHTFJedit::TfrmHTFJedit(Variant variant, const CallerList& caller, QWidget* parent)
     : SubRecordEdit(variant == Variant::MainWindow ? QStringLiteral("TfrmHTFJedit")
                                                    : QStringLiteral("TfrmHTFJedit1"),
-                    variant == Variant::MainWindow ? QStringLiteral("合同附件记录")
-                                                   : QStringLiteral("合同附件"),
-                    caller, variant == Variant::MainWindow, parent),
+                    variant == Variant::MainWindow ? tr("合同附件记录") : tr("合同附件"), caller,
+                    variant == Variant::MainWindow, parent),
       m_variant(variant)
 {
     ContractHeaderColumns columns;
@@ -73,10 +72,10 @@ void TfrmHTFJedit::buildFields(int row)
     limitText(m_path, kTable, QStringLiteral("F_filePos"));
     m_browse = new QPushButton(QStringLiteral("..."), this);
     m_browse->setObjectName(QStringLiteral("btnBrowse"));
-    m_browse->setToolTip(QStringLiteral("请选择文件"));
+    m_browse->setToolTip(tr("请选择文件"));
     m_browse->setAutoDefault(false);
     m_browse->setFixedWidth(32);
-    m_open = new QPushButton(QStringLiteral("打开"), this);
+    m_open = new QPushButton(tr("打开"), this);
     m_open->setObjectName(QStringLiteral("btnOpen"));
     m_open->setAutoDefault(false);
     auto* pathRow = new QWidget(this);
@@ -86,35 +85,34 @@ void TfrmHTFJedit::buildFields(int row)
     pathLayout->addWidget(m_browse);
     pathLayout->addWidget(m_open);
     pathRow->setFocusProxy(m_path);
-    addFieldWidget(QStringLiteral("文档位置："), pathRow, row++, 0, 2);
+    addFieldWidget(tr("文档位置："), pathRow, row++, 0, 2);
     connect(m_browse, &QPushButton::clicked, this, [this] { browse(); });
     connect(m_open, &QPushButton::clicked, this, &TfrmHTFJedit::openFile);
 
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("edtFileName"));
     limitText(m_name, kTable, QStringLiteral("F_fileName"));
-    addField(QStringLiteral("文件名称："), m_name, row, 0);
+    addField(tr("文件名称："), m_name, row, 0);
     m_ext = new QLineEdit(this);
     m_ext->setObjectName(QStringLiteral("edtFileExt"));
     limitText(m_ext, kTable, QStringLiteral("F_fileExt"));
-    addField(QStringLiteral("文件类型："), m_ext, row++, 1);
+    addField(tr("文件类型："), m_ext, row++, 1);
 
     // The employee list in both variants; any name may be typed.
     m_person = new PickListBox(CodeStore::kEmployees, this);
     m_person->setObjectName(QStringLiteral("cbbEmpName"));
     if (const int limit = Schema::maxLength(kTable, QStringLiteral("F_empName")); limit > 0)
         m_person->lineEdit()->setMaxLength(limit);
-    addField(main ? QStringLiteral("业务人员：") : QStringLiteral("经 手 人："), m_person, row, 0);
+    addField(main ? tr("业务人员：") : tr("经 手 人："), m_person, row, 0);
     m_entered = new QLineEdit(this);
     m_entered->setObjectName(QStringLiteral("edtEditDate"));
     m_entered->setReadOnly(true);
-    addField(main ? QStringLiteral("登记日期：") : QStringLiteral("录入日期："), m_entered, row++,
-             1);
+    addField(main ? tr("登记日期：") : tr("录入日期："), m_entered, row++, 1);
 
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("memMemo1"));
     m_memo->setTabChangesFocus(true);
-    addFieldWidget(QStringLiteral("备    注："), m_memo, row, 0, 2);
+    addFieldWidget(tr("备    注："), m_memo, row, 0, 2);
     form()->setRowStretch(row, 1);
 
     setTabOrder(m_path, m_browse);
@@ -128,15 +126,15 @@ void TfrmHTFJedit::buildFields(int row)
 
 bool TfrmHTFJedit::browse()
 {
-    const QString path = UserDialogs::current().openFileName(
-        QStringLiteral("请选择文件"), QString(), QStringLiteral("所有文件 (*)"));
+    const QString path =
+        UserDialogs::current().openFileName(tr("请选择文件"), QString(), tr("所有文件 (*)"));
     if (path.isEmpty())
         return false;
     const QString name = QFileInfo(path).fileName();
     const QString ext = ScanStore::extensionOf(path);
-    if (!fits(path, QStringLiteral("F_filePos"), QStringLiteral("文档位置")) ||
-        !fits(name, QStringLiteral("F_fileName"), QStringLiteral("文件名称")) ||
-        !fits(ext, QStringLiteral("F_fileExt"), QStringLiteral("文件类型")))
+    if (!fits(path, QStringLiteral("F_filePos"), tr("文档位置")) ||
+        !fits(name, QStringLiteral("F_fileName"), tr("文件名称")) ||
+        !fits(ext, QStringLiteral("F_fileExt"), tr("文件类型")))
         return false;
     m_path->setText(path);
     m_name->setText(name);
@@ -167,11 +165,10 @@ void TfrmHTFJedit::openFile()
         OpenFileWithDesktop(copy);
         break;
     case AttachmentStore::Extract::NoContent:
-        ShowMess(QStringLiteral("文件“%1”不存在，数据库中也没有保存该文件的内容！").arg(path),
-                 mkInfo);
+        ShowMess(tr("文件“%1”不存在，数据库中也没有保存该文件的内容！").arg(path), mkInfo);
         break;
     case AttachmentStore::Extract::Failed:
-        ShowFailure(QStringLiteral("无法取出保存的文件“%1”！").arg(name), error);
+        ShowFailure(tr("无法取出保存的文件“%1”！").arg(name), error);
         break;
     }
 }

@@ -37,7 +37,7 @@ TfrmHTZXedit::TfrmHTZXedit(DataGrid* records, const QVariantMap& contract, QWidg
 TfrmHTZXedit::TfrmHTZXedit(Variant variant, const CallerList& caller, QWidget* parent)
     : SubRecordEdit(variant == Variant::MainWindow ? QStringLiteral("TfrmHTZXedit")
                                                    : QStringLiteral("TfrmHTZXedit1"),
-                    QStringLiteral("合同执行情况"), caller, variant == Variant::MainWindow, parent),
+                    tr("合同执行情况"), caller, variant == Variant::MainWindow, parent),
       m_variant(variant)
 {
     ContractHeaderColumns columns;
@@ -51,40 +51,38 @@ void TfrmHTZXedit::buildFields(int row)
     const bool main = m_variant == Variant::MainWindow;
     m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("dtpZXdate"));
-    addField(QStringLiteral("执行时间："), m_date, row, 0);
+    addField(tr("执行时间："), m_date, row, 0);
     // The employee list in both variants; any name may be typed.
     m_person = new PickListBox(CodeStore::kEmployees, this);
     m_person->setObjectName(QStringLiteral("cbbEmpName"));
-    addField(main ? QStringLiteral("业务人员：") : QStringLiteral("经手人员："), m_person, row++,
-             1);
+    addField(main ? tr("业务人员：") : tr("经手人员："), m_person, row++, 1);
     if (const int limit = Schema::maxLength(kTable, QStringLiteral("F_empName")); limit > 0)
         m_person->lineEdit()->setMaxLength(limit);
 
     m_workload = new QLineEdit(this);
     m_workload->setObjectName(QStringLiteral("edtGZL"));
     limitText(m_workload, kTable, QStringLiteral("F_GZL"));
-    addField(QStringLiteral("执行工作量"), m_workload, row, 0);
+    addField(tr("执行工作量"), m_workload, row, 0);
     m_progress = new QLineEdit(this);
     m_progress->setObjectName(QStringLiteral("edtJD"));
     limitText(m_progress, kTable, QStringLiteral("F_JD"));
-    addField(QStringLiteral("执行进度："), m_progress, row++, 1);
+    addField(tr("执行进度："), m_progress, row++, 1);
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("memZXmem"));
     m_text->setTabChangesFocus(true);
-    addFieldWidget(QStringLiteral("执行情况："), m_text, row, 0, 2);
+    addFieldWidget(tr("执行情况："), m_text, row, 0, 2);
     form()->setRowStretch(row++, 2);
 
     m_entered = new QLineEdit(this);
     m_entered->setObjectName(QStringLiteral("edtEditDate"));
     m_entered->setReadOnly(true);
-    addField(main ? QStringLiteral("登记日期：") : QStringLiteral("录入日期："), m_entered, row++,
-             0);
+    addField(main ? tr("登记日期：") : tr("录入日期："), m_entered, row++, 0);
 
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("memMemo1"));
     m_memo->setTabChangesFocus(true);
-    addFieldWidget(QStringLiteral("备    注："), m_memo, row, 0, 2);
+    addFieldWidget(tr("备    注："), m_memo, row, 0, 2);
     form()->setRowStretch(row, 1);
 
     setTabOrder(m_date, m_person);

@@ -59,7 +59,7 @@ TfrmImageDisp::TfrmImageDisp(QWidget* parent)
       m_scroll(new QScrollArea(this)), m_picture(new QLabel), m_statusBar(new QStatusBar(this))
 {
     setObjectName(QStringLiteral("TfrmImageDisp"));
-    setWindowTitle(QStringLiteral("图像显示"));
+    setWindowTitle(tr("图像显示"));
     setSizeGripEnabled(false);
 
     m_menu->setObjectName(QStringLiteral("mnuImage"));
@@ -67,32 +67,36 @@ TfrmImageDisp::TfrmImageDisp(QWidget* parent)
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_toolBar->setMovable(false);
 
-    QMenu* edit = m_menu->addMenu(QStringLiteral("编辑"));
+    QMenu* edit = m_menu->addMenu(tr("编辑"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    QMenu* zoom = m_menu->addMenu(QStringLiteral("缩放"));
+    QMenu* zoom = m_menu->addMenu(tr("缩放"));
     zoom->setObjectName(QStringLiteral("mnuZoom"));
 
     const auto add = [this](QMenu* menu, const char* name, const char* text) {
-        auto* a = new QAction(QString::fromUtf8(text), this);
+        auto* a = new QAction(tr(text), this);
         a->setObjectName(QLatin1String(name));
         menu->addAction(a);
         m_toolBar->addAction(a);
         addAction(a);
         return a;
     };
-    connect(add(edit, "actLoad", "载入"), &QAction::triggered, this, [this] { loadFromFile(); });
-    connect(add(edit, "actExport", "输出"), &QAction::triggered, this, [this] { exportToFile(); });
-    connect(add(edit, "actClear", "清空"), &QAction::triggered, this, &TfrmImageDisp::clearImage);
-    connect(add(edit, "actSave", "保存"), &QAction::triggered, this, &QDialog::accept);
-    connect(add(edit, "actCancel", "取消"), &QAction::triggered, this, &QDialog::reject);
+    connect(add(edit, "actLoad", QT_TR_NOOP("载入")), &QAction::triggered, this,
+            [this] { loadFromFile(); });
+    connect(add(edit, "actExport", QT_TR_NOOP("输出")), &QAction::triggered, this,
+            [this] { exportToFile(); });
+    connect(add(edit, "actClear", QT_TR_NOOP("清空")), &QAction::triggered, this,
+            &TfrmImageDisp::clearImage);
+    connect(add(edit, "actSave", QT_TR_NOOP("保存")), &QAction::triggered, this, &QDialog::accept);
+    connect(add(edit, "actCancel", QT_TR_NOOP("取消")), &QAction::triggered, this,
+            &QDialog::reject);
     m_toolBar->addSeparator();
-    m_zoomIn = add(zoom, "actZoomIn", "放大");
-    m_zoomOut = add(zoom, "actZoomOut", "缩小");
+    m_zoomIn = add(zoom, "actZoomIn", QT_TR_NOOP("放大"));
+    m_zoomOut = add(zoom, "actZoomOut", QT_TR_NOOP("缩小"));
     connect(m_zoomIn, &QAction::triggered, this, &TfrmImageDisp::zoomIn);
     connect(m_zoomOut, &QAction::triggered, this, &TfrmImageDisp::zoomOut);
-    connect(add(zoom, "actOriginalSize", "原始尺寸"), &QAction::triggered, this,
+    connect(add(zoom, "actOriginalSize", QT_TR_NOOP("原始尺寸")), &QAction::triggered, this,
             &TfrmImageDisp::originalSize);
-    connect(add(zoom, "actFullScreen", "全屏"), &QAction::triggered, this,
+    connect(add(zoom, "actFullScreen", QT_TR_NOOP("全屏")), &QAction::triggered, this,
             [this] { setFullScreenView(true); });
 
     m_scroll->setObjectName(QStringLiteral("saImage"));
@@ -207,7 +211,7 @@ void TfrmImageDisp::updateStatus()
 bool TfrmImageDisp::loadFromFile()
 {
     const QString path =
-        UserDialogs::current().openFileName(QStringLiteral("载入"), QString(), pictureFilter());
+        UserDialogs::current().openFileName(tr("载入"), QString(), pictureFilter());
     if (path.isEmpty())
         return false;
     m_name = path;
@@ -226,12 +230,12 @@ bool TfrmImageDisp::loadFromFile()
 bool TfrmImageDisp::exportToFile()
 {
     if (m_image.isNull()) {
-        ShowMess(QStringLiteral("没有可以输出的图片！"), mkInfo);
+        ShowMess(tr("没有可以输出的图片！"), mkInfo);
         return false;
     }
     QString chosenFilter;
-    const QString chosen = UserDialogs::current().saveFileName(QStringLiteral("输出"), QString(),
-                                                               exportFilter(), &chosenFilter);
+    const QString chosen =
+        UserDialogs::current().saveFileName(tr("输出"), QString(), exportFilter(), &chosenFilter);
     if (chosen.isEmpty())
         return false;
     const QStringList entries = exportFilter().split(QStringLiteral(";;"));
@@ -240,11 +244,11 @@ bool TfrmImageDisp::exportToFile()
     const QString path = withExtension(chosen, QLatin1String(format.extension));
     // The dialog asked about the name typed, not about this one.
     if (path != chosen && QFileInfo::exists(path) &&
-        ShowMess(QStringLiteral("文件“%1”已经存在，要替换它吗？").arg(path), mkQuestion) != 1)
+        ShowMess(tr("文件“%1”已经存在，要替换它吗？").arg(path), mkQuestion) != 1)
         return false;
     QString error;
     if (!PictureFile::write(m_image, path, format.format, &error)) {
-        ShowFailure(QStringLiteral("写入文件：%1时发生错误！").arg(path), error);
+        ShowFailure(tr("写入文件：%1时发生错误！").arg(path), error);
         return false;
     }
     return true;
@@ -358,7 +362,6 @@ QString TfrmImageDisp::exportFilter()
 
 QString TfrmImageDisp::readErrorText(const QString& name)
 {
-    return QStringLiteral(
-               "读取文件：%1时发生错误！\n该文件不是标准格式的文件，或者该文件已经被损坏！")
+    return tr("读取文件：%1时发生错误！\n该文件不是标准格式的文件，或者该文件已经被损坏！")
         .arg(name);
 }

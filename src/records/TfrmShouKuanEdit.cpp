@@ -46,8 +46,7 @@ TfrmShouKuanEdit::TfrmShouKuanEdit(DataGrid* receipts, const QVariantMap& contra
 TfrmShouKuanEdit::TfrmShouKuanEdit(Variant variant, const CallerList& caller, QWidget* parent)
     : SubRecordEdit(variant == Variant::MainWindow ? QStringLiteral("TfrmShouKuanEdit")
                                                    : QStringLiteral("TfrmShouKuanEdit1"),
-                    variant == Variant::MainWindow ? QStringLiteral("合同收(付)款记录")
-                                                   : QStringLiteral("合同收付款项"),
+                    variant == Variant::MainWindow ? tr("合同收(付)款记录") : tr("合同收付款项"),
                     caller, variant == Variant::MainWindow, parent),
       m_variant(variant)
 {
@@ -72,28 +71,27 @@ void TfrmShouKuanEdit::buildFields(int row)
 
     m_date = new DateBox(this);
     m_date->setObjectName(QStringLiteral("dtpDate"));
-    addField(QStringLiteral("日    期："), m_date, row, 0);
+    addField(tr("日    期："), m_date, row, 0);
     m_oldCode = new QLineEdit(this);
     m_oldCode->setObjectName(QStringLiteral("edtOldCode"));
     limitText(m_oldCode, kTable, QStringLiteral("F_OldCode"));
-    addField(QStringLiteral("原始单号："), m_oldCode, row++, 1);
+    addField(tr("原始单号："), m_oldCode, row++, 1);
 
-    m_ysPrice = addField(QStringLiteral("应收(付)金额："), amount("edtYSprice"), row, 0);
-    m_ysDate = addField(QStringLiteral("应收(付)日期："), optionalDate("dtpYSdate"), row++, 1);
-    m_skPrice = addField(QStringLiteral("实收(付)金额："), amount("edtSKprice"), row, 0);
-    m_skDate = addField(QStringLiteral("实收(付)日期："), optionalDate("dtpSKdate"), row++, 1);
-    m_kpPrice = addField(QStringLiteral("开票金额："), amount("edtKPprice"), row, 0);
+    m_ysPrice = addField(tr("应收(付)金额："), amount("edtYSprice"), row, 0);
+    m_ysDate = addField(tr("应收(付)日期："), optionalDate("dtpYSdate"), row++, 1);
+    m_skPrice = addField(tr("实收(付)金额："), amount("edtSKprice"), row, 0);
+    m_skDate = addField(tr("实收(付)日期："), optionalDate("dtpSKdate"), row++, 1);
+    m_kpPrice = addField(tr("开票金额："), amount("edtKPprice"), row, 0);
     m_operName = new QLineEdit(this);
     m_operName->setObjectName(QStringLiteral("edtOperName"));
     m_operName->setReadOnly(true);
     limitText(m_operName, kTable, QStringLiteral("F_operName"));
-    addField(m_variant == Variant::MainWindow ? QStringLiteral("登记人员：")
-                                              : QStringLiteral("录入人员："),
-             m_operName, row++, 1);
+    addField(m_variant == Variant::MainWindow ? tr("登记人员：") : tr("录入人员："), m_operName,
+             row++, 1);
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("memMemo1"));
     m_memo->setTabChangesFocus(true);
-    addFieldWidget(QStringLiteral("备    注："), m_memo, row, 0, 2);
+    addFieldWidget(tr("备    注："), m_memo, row, 0, 2);
     form()->setRowStretch(row, 1);
     setTabOrder(m_date, m_oldCode);
     setTabOrder(m_oldCode, m_ysPrice);

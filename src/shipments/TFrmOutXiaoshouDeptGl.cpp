@@ -59,7 +59,7 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, const char* column = null
 TFrmOutXiaoshouDeptGl::TFrmOutXiaoshouDeptGl(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFrmOutXiaoshouDeptGl"));
-    setWindowTitle(QStringLiteral("合同发货管理"));
+    setWindowTitle(tr("合同发货管理"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
     auto* layout = new QVBoxLayout(this);
@@ -74,7 +74,7 @@ TFrmOutXiaoshouDeptGl::TFrmOutXiaoshouDeptGl(QWidget* parent) : QDialog(parent)
     m_day = new DateBox(body);
     m_day->setObjectName(QStringLiteral("dtpDate"));
     m_day->setDate(Clock::today());
-    auto* dayLabel = new QLabel(QStringLiteral("日  期："), body);
+    auto* dayLabel = new QLabel(tr("日  期："), body);
     dayLabel->setBuddy(m_day);
     dayRow->addWidget(dayLabel);
     dayRow->addWidget(m_day);
@@ -107,7 +107,7 @@ void TFrmOutXiaoshouDeptGl::buildToolBar()
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto add = [this](const char* name, const char* text, const QKeySequence& key,
                       std::function<void()> run) {
-        auto* a = new QAction(QString::fromUtf8(text), this);
+        auto* a = new QAction(tr(text), this);
         a->setObjectName(QLatin1String(name));
         if (!key.isEmpty()) {
             a->setShortcut(key);
@@ -117,18 +117,20 @@ void TFrmOutXiaoshouDeptGl::buildToolBar()
         m_toolBar->addAction(a);
         return a;
     };
-    add("tbAdd", "新增", QKeySequence(Qt::CTRL | Qt::Key_A), [this] { addShipment(); });
-    add("tbModify", "修改", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { modifyShipment(); });
-    add("tbDelete", "删除", QKeySequence(Qt::Key_Delete), [this] { deleteShipment(); });
+    add("tbAdd", QT_TR_NOOP("新增"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] { addShipment(); });
+    add("tbModify", QT_TR_NOOP("修改"), QKeySequence(Qt::CTRL | Qt::Key_E),
+        [this] { modifyShipment(); });
+    add("tbDelete", QT_TR_NOOP("删除"), QKeySequence(Qt::Key_Delete), [this] { deleteShipment(); });
     m_toolBar->addSeparator();
-    add("tbFirst", "首项", {}, [this] { moveTo(RecordNavigator::First); });
-    add("tbPrior", "前项", {}, [this] { moveTo(RecordNavigator::Prior); });
-    add("tbNext", "后项", {}, [this] { moveTo(RecordNavigator::Next); });
-    add("tbLast", "末项", {}, [this] { moveTo(RecordNavigator::Last); });
+    add("tbFirst", QT_TR_NOOP("首项"), {}, [this] { moveTo(RecordNavigator::First); });
+    add("tbPrior", QT_TR_NOOP("前项"), {}, [this] { moveTo(RecordNavigator::Prior); });
+    add("tbNext", QT_TR_NOOP("后项"), {}, [this] { moveTo(RecordNavigator::Next); });
+    add("tbLast", QT_TR_NOOP("末项"), {}, [this] { moveTo(RecordNavigator::Last); });
     m_toolBar->addSeparator();
-    add("tbSave", "保存", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveShipment(); });
+    add("tbSave", QT_TR_NOOP("保存"), QKeySequence(Qt::CTRL | Qt::Key_S),
+        [this] { saveShipment(); });
     // Esc cancels through reject() while editing.
-    add("tbCancel", "取消", {}, [this] { cancelEdit(); });
+    add("tbCancel", QT_TR_NOOP("取消"), {}, [this] { cancelEdit(); });
     m_toolBar->addSeparator();
 
     auto menuButton = [&](const char* name, const char* text, const QStringList& entries,
@@ -144,16 +146,16 @@ void TFrmOutXiaoshouDeptGl::buildToolBar()
         if (auto* b = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(a)))
             b->setPopupMode(QToolButton::MenuButtonPopup);
     };
-    menuButton("tbPrint", "打印",
-               {QStringLiteral("打印销售出库单"), QStringLiteral("打印销售出库单(A4)"),
-                QStringLiteral("打印销售出库单(不含单价和金额)")},
-               "mnuPrint");
-    menuButton("tbDesign", "设置",
-               {QStringLiteral("设置销售出库单"), QStringLiteral("设置销售出库单(A4)"),
-                QStringLiteral("设置销售出库单(不含单价和金额)")},
-               "mnuDesign");
+    menuButton(
+        "tbPrint", QT_TR_NOOP("打印"),
+        {tr("打印销售出库单"), tr("打印销售出库单(A4)"), tr("打印销售出库单(不含单价和金额)")},
+        "mnuPrint");
+    menuButton(
+        "tbDesign", QT_TR_NOOP("设置"),
+        {tr("设置销售出库单"), tr("设置销售出库单(A4)"), tr("设置销售出库单(不含单价和金额)")},
+        "mnuDesign");
     m_toolBar->addSeparator();
-    add("tbExit", "退出", {}, [this] { QDialog::reject(); });
+    add("tbExit", QT_TR_NOOP("退出"), {}, [this] { QDialog::reject(); });
 }
 
 void TFrmOutXiaoshouDeptGl::buildHeader(QWidget* parent)
@@ -182,35 +184,35 @@ void TFrmOutXiaoshouDeptGl::buildHeader(QWidget* parent)
     connect(m_selectContract, &QPushButton::clicked, this, [this] { pickContract(); });
     codeRow->addWidget(m_htCode);
     codeRow->addWidget(m_selectContract);
-    field(QStringLiteral("合同编号："), codeBox, 0, 0);
+    field(tr("合同编号："), codeBox, 0, 0);
     m_htName = lineEdit(m_header, "edtHTname");
     m_htName->setReadOnly(true);
-    field(QStringLiteral("合同名称："), m_htName, 0, 1, 2);
+    field(tr("合同名称："), m_htName, 0, 1, 2);
 
     m_code = lineEdit(m_header, "edtCode");
     m_code->setReadOnly(true);
-    field(QStringLiteral("销售单号："), m_code, 1, 0);
+    field(tr("销售单号："), m_code, 1, 0);
     m_oldCode = lineEdit(m_header, "edtOLDcode", "F_OLDcode");
-    field(QStringLiteral("原始单号："), m_oldCode, 1, 1);
+    field(tr("原始单号："), m_oldCode, 1, 1);
     m_fhEmp = new QComboBox(m_header);
     m_fhEmp->setObjectName(QStringLiteral("cbbFHemp"));
     m_fhEmp->setEditable(true);
     LimitToColumn(m_fhEmp->lineEdit(), kTable, QStringLiteral("F_FHemp"));
-    field(QStringLiteral("发 货 人："), m_fhEmp, 1, 2);
+    field(tr("发 货 人："), m_fhEmp, 1, 2);
 
     m_fhDate = new DateBox(m_header);
     m_fhDate->setObjectName(QStringLiteral("dtpFHdate"));
-    field(QStringLiteral("发货时间："), m_fhDate, 2, 0);
+    field(tr("发货时间："), m_fhDate, 2, 0);
     m_shEmp = lineEdit(m_header, "edtSHemp", "F_SHemp");
-    field(QStringLiteral("收 货 人："), m_shEmp, 2, 1);
+    field(tr("收 货 人："), m_shEmp, 2, 1);
     m_shDate = new CheckedDate(m_header);
     m_shDate->setObjectName(QStringLiteral("dtpSHdate"));
-    field(QStringLiteral("收货时间："), m_shDate, 2, 2);
+    field(tr("收货时间："), m_shDate, 2, 2);
 
     m_shAddress = lineEdit(m_header, "edtSHaddress", "F_SHaddress");
-    field(QStringLiteral("收货地址："), m_shAddress, 3, 0, 2);
+    field(tr("收货地址："), m_shAddress, 3, 0, 2);
     m_shPhone = lineEdit(m_header, "edtSHphone", "F_SHphone");
-    field(QStringLiteral("收货电话："), m_shPhone, 3, 2);
+    field(tr("收货电话："), m_shPhone, 3, 2);
 
     m_filePath = lineEdit(m_header, "edtFilePath", "F_FHfilePath");
     auto* fileBox = new QWidget(m_header);
@@ -220,7 +222,7 @@ void TFrmOutXiaoshouDeptGl::buildHeader(QWidget* parent)
     m_chooseFile = new QPushButton(QStringLiteral("…"), fileBox);
     m_chooseFile->setObjectName(QStringLiteral("btnFilePath"));
     m_chooseFile->setFixedWidth(28);
-    m_openFile = new QPushButton(QStringLiteral("打开"), fileBox);
+    m_openFile = new QPushButton(tr("打开"), fileBox);
     m_openFile->setObjectName(QStringLiteral("btnOpenFile"));
     for (QPushButton* b : {m_chooseFile, m_openFile})
         b->setAutoDefault(false);
@@ -229,18 +231,18 @@ void TFrmOutXiaoshouDeptGl::buildHeader(QWidget* parent)
     fileRow->addWidget(m_openFile);
     connect(m_chooseFile, &QPushButton::clicked, this, [this] { chooseFile(); });
     connect(m_openFile, &QPushButton::clicked, this, [this] { openFile(); });
-    field(QStringLiteral("文件路径："), fileBox, 4, 0, 2);
+    field(tr("文件路径："), fileBox, 4, 0, 2);
     m_operName = lineEdit(m_header, "edtOperName");
     m_operName->setReadOnly(true);
-    field(QStringLiteral("录入人员："), m_operName, 4, 2);
+    field(tr("录入人员："), m_operName, 4, 2);
 
     m_memo = new QPlainTextEdit(m_header);
     m_memo->setObjectName(QStringLiteral("memMemo1"));
     m_memo->setTabChangesFocus(true);
     m_memo->setFixedHeight(48);
-    field(QStringLiteral("备注信息："), m_memo, 5, 0, 3);
+    field(tr("备注信息："), m_memo, 5, 0, 3);
 
-    m_addLine = new QPushButton(QStringLiteral("增行"), m_header);
+    m_addLine = new QPushButton(tr("增行"), m_header);
     m_addLine->setObjectName(QStringLiteral("btnAddLine"));
     m_addLine->setAutoDefault(false);
     connect(m_addLine, &QPushButton::clicked, this, [this] { pickGoodsLines(); });
@@ -289,7 +291,7 @@ void TFrmOutXiaoshouDeptGl::buildLines()
     m_linesMenu = new QMenu(this);
     m_linesMenu->setObjectName(QStringLiteral("pmLines"));
     auto entry = [this](const char* name, const char* text, int key, std::function<void()> run) {
-        auto* a = new QAction(QString::fromUtf8(text), m_lines->view());
+        auto* a = new QAction(tr(text), m_lines->view());
         a->setObjectName(QLatin1String(name));
         a->setShortcut(QKeySequence(key));
         a->setShortcutContext(Qt::WindowShortcut);
@@ -298,10 +300,11 @@ void TFrmOutXiaoshouDeptGl::buildLines()
         addAction(a);
         return a;
     };
-    entry("mnuAddLine", "增行", Qt::Key_F9, [this] { appendEmptyLine(); });
-    entry("mnuDeleteLine", "删行", Qt::Key_F10, [this] { deleteCurrentLine(); });
-    entry("mnuFieldList", "显示字段列表", Qt::Key_F11, [this] { ChooseGridColumns(m_lines); });
-    entry("mnuSaveLayout", "保存当前设置", Qt::Key_F12,
+    entry("mnuAddLine", QT_TR_NOOP("增行"), Qt::Key_F9, [this] { appendEmptyLine(); });
+    entry("mnuDeleteLine", QT_TR_NOOP("删行"), Qt::Key_F10, [this] { deleteCurrentLine(); });
+    entry("mnuFieldList", QT_TR_NOOP("显示字段列表"), Qt::Key_F11,
+          [this] { ChooseGridColumns(m_lines); });
+    entry("mnuSaveLayout", QT_TR_NOOP("保存当前设置"), Qt::Key_F12,
           [this] { AskAndSaveGridLayout(m_lines, kLayout); });
     m_lines->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_lines->view(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -449,7 +452,7 @@ void TFrmOutXiaoshouDeptGl::modifyShipment()
     if (m_editing)
         return;
     if (m_list.rowCount() == 0) {
-        ShowMess(QStringLiteral("此表为空，没有记录需要修改！"), mkError);
+        ShowMess(tr("此表为空，没有记录需要修改！"), mkError);
         return;
     }
     m_isNew = false;
@@ -464,7 +467,7 @@ bool TFrmOutXiaoshouDeptGl::saveShipment()
         return false;
     FinishTyping(this);
     if (m_htName->text().trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("合同名称不能为空！"), mkInfo);
+        ShowMess(tr("合同名称不能为空！"), mkInfo);
         m_htName->setFocus();
         return false;
     }
@@ -529,7 +532,7 @@ void TFrmOutXiaoshouDeptGl::deleteShipment()
     if (m_editing || m_list.rowCount() == 0 || m_row < 0)
         return;
     const QString code = m_list.text(m_row, QStringLiteral("F_code"));
-    if (ShowMess(QStringLiteral("真的要删除当前合同发货单 %1吗？").arg(code), mkQuestion) != 1)
+    if (ShowMess(tr("真的要删除当前合同发货单 %1吗？").arg(code), mkQuestion) != 1)
         return;
     QString error;
     if (!ShipmentStore::deleteShipment(dmData()->db(), code, &error)) {
@@ -603,15 +606,15 @@ void TFrmOutXiaoshouDeptGl::deleteCurrentLine()
     if (!m_editing || row < 0)
         return;
     const QString name = m_lines->model()->text(row, QStringLiteral("F_GDname"));
-    if (ShowMess(QStringLiteral("真的要删除当前商品 \"%1\" 吗？").arg(name), mkQuestion) == 2)
+    if (ShowMess(tr("真的要删除当前商品 \"%1\" 吗？").arg(name), mkQuestion) == 2)
         return;
     m_lines->model()->removeRows(row, 1);
 }
 
 void TFrmOutXiaoshouDeptGl::chooseFile()
 {
-    const QString file = UserDialogs::current().openFileName(
-        QStringLiteral("定位文件位置"), AppPaths::exeDir(), QStringLiteral("所有文件 (*)"));
+    const QString file = UserDialogs::current().openFileName(tr("定位文件位置"), AppPaths::exeDir(),
+                                                             tr("所有文件 (*)"));
     if (!file.isEmpty())
         m_filePath->setText(file);
 }

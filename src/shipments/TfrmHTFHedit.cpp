@@ -34,7 +34,7 @@ const QString kTable = QStringLiteral("t_FHrec");
 
 TfrmHTFHedit::TfrmHTFHedit(DataGrid* shipments, DataGrid* lines, const QVariantMap& contract,
                            QWidget* parent, std::function<bool(QString*)> reopen)
-    : SubRecordEdit(QStringLiteral("TfrmHTFHedit"), QStringLiteral("合同发货记录"),
+    : SubRecordEdit(QStringLiteral("TfrmHTFHedit"), tr("合同发货记录"),
                     CallerList{shipments, std::move(reopen)}, false, parent),
       m_lines(lines)
 {
@@ -64,28 +64,27 @@ void TfrmHTFHedit::buildFields()
         return e;
     };
     int row = 0;
-    m_code = addField(QStringLiteral("销售单号："), edit("edtCode", nullptr), row, 0);
+    m_code = addField(tr("销售单号："), edit("edtCode", nullptr), row, 0);
     m_code->setReadOnly(true);
     m_code->setFocusPolicy(Qt::ClickFocus);
-    m_oldCode = addField(QStringLiteral("原始单号："), edit("edtOLDcode", "F_OLDcode"), row++, 1);
+    m_oldCode = addField(tr("原始单号："), edit("edtOLDcode", "F_OLDcode"), row++, 1);
     m_fhEmp = new QComboBox(this);
     m_fhEmp->setObjectName(QStringLiteral("cbbFHemp"));
     m_fhEmp->setEditable(true);
     limitText(m_fhEmp->lineEdit(), kTable, QStringLiteral("F_FHemp"));
     m_fhEmp->addItems(CodePickList(ShipmentStore::kEditShippers));
-    addField(QStringLiteral("发 货 人："), m_fhEmp, row, 0);
+    addField(tr("发 货 人："), m_fhEmp, row, 0);
     m_fhDate = new DateBox(this);
     m_fhDate->setObjectName(QStringLiteral("dtpFHdate"));
-    addField(QStringLiteral("发货时间："), m_fhDate, row++, 1);
-    m_shEmp = addField(QStringLiteral("收 货 人："), edit("edtSHemp", "F_SHemp"), row, 0);
+    addField(tr("发货时间："), m_fhDate, row++, 1);
+    m_shEmp = addField(tr("收 货 人："), edit("edtSHemp", "F_SHemp"), row, 0);
     m_shDate = new CheckedDate(this);
     m_shDate->setObjectName(QStringLiteral("dtpSHdate"));
-    addField(QStringLiteral("收货时间："), m_shDate, row++, 1);
-    m_shPhone = addField(QStringLiteral("收货人座机"), edit("edtSHphone", "F_SHphone"), row, 0);
-    m_shHandPhone =
-        addField(QStringLiteral("收货人手机"), edit("edtSHhandPhone", "F_SHhandPhone"), row++, 1);
+    addField(tr("收货时间："), m_shDate, row++, 1);
+    m_shPhone = addField(tr("收货人座机"), edit("edtSHphone", "F_SHphone"), row, 0);
+    m_shHandPhone = addField(tr("收货人手机"), edit("edtSHhandPhone", "F_SHhandPhone"), row++, 1);
     m_shAddress = edit("edtSHaddress", "F_SHaddress");
-    addFieldWidget(QStringLiteral("收货地址："), m_shAddress, row++, 0, 2);
+    addFieldWidget(tr("收货地址："), m_shAddress, row++, 0, 2);
 
     auto* fileBox = new QWidget(this);
     auto* fileRow = new QHBoxLayout(fileBox);
@@ -95,7 +94,7 @@ void TfrmHTFHedit::buildFields()
     auto* choose = new QPushButton(QStringLiteral("…"), fileBox);
     choose->setObjectName(QStringLiteral("btnFilePath"));
     choose->setFixedWidth(28);
-    auto* open = new QPushButton(QStringLiteral("打开"), fileBox);
+    auto* open = new QPushButton(tr("打开"), fileBox);
     open->setObjectName(QStringLiteral("btnOpenFile"));
     for (QPushButton* b : {choose, open}) {
         b->setAutoDefault(false);
@@ -106,25 +105,25 @@ void TfrmHTFHedit::buildFields()
     fileRow->addWidget(open);
     connect(choose, &QPushButton::clicked, this, [this] {
         const QString file = UserDialogs::current().openFileName(
-            QStringLiteral("定位文件位置"), AppPaths::exeDir(), QStringLiteral("所有文件 (*)"));
+            tr("定位文件位置"), AppPaths::exeDir(), tr("所有文件 (*)"));
         if (!file.isEmpty())
             m_filePath->setText(file);
     });
     connect(open, &QPushButton::clicked, this, [this] { OpenFileWithDesktop(m_filePath->text()); });
-    addFieldWidget(QStringLiteral("发货信息相关文件："), fileBox, row++, 0, 2);
+    addFieldWidget(tr("发货信息相关文件："), fileBox, row++, 0, 2);
 
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("memMemo1"));
     m_memo->setTabChangesFocus(true);
     m_memo->setFixedHeight(56);
-    addFieldWidget(QStringLiteral("备注信息："), m_memo, row++, 0, 2);
+    addFieldWidget(tr("备注信息："), m_memo, row++, 0, 2);
 
     auto* linesBar = new QHBoxLayout;
-    linesBar->addWidget(new QLabel(QStringLiteral("合同发货信息明细："), this));
+    linesBar->addWidget(new QLabel(tr("合同发货信息明细："), this));
     linesBar->addStretch();
-    m_addLine = new QPushButton(QStringLiteral("新增"), this);
+    m_addLine = new QPushButton(tr("新增"), this);
     m_addLine->setObjectName(QStringLiteral("btnAddLine"));
-    m_deleteLine = new QPushButton(QStringLiteral("删除"), this);
+    m_deleteLine = new QPushButton(tr("删除"), this);
     m_deleteLine->setObjectName(QStringLiteral("btnDeleteLine"));
     for (QPushButton* b : {m_addLine, m_deleteLine}) {
         b->setAutoDefault(false);
@@ -232,7 +231,7 @@ void TfrmHTFHedit::loadFields()
 bool TfrmHTFHedit::checkFields()
 {
     if (m_fhEmp->currentText().trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("发货人不能为空！"), mkInfo);
+        ShowMess(tr("发货人不能为空！"), mkInfo);
         m_fhEmp->setFocus();
         return false;
     }
@@ -284,7 +283,7 @@ void TfrmHTFHedit::pickGoodsLines()
         return;
     }
     if (goods == 0) {
-        ShowMess(QStringLiteral("此合同下没有待发货的合同货品，请查正后，再发货！"), mkError);
+        ShowMess(tr("此合同下没有待发货的合同货品，请查正后，再发货！"), mkError);
         return;
     }
     RecordModel* model = m_lines->model();
@@ -309,8 +308,7 @@ void TfrmHTFHedit::deleteCurrentLine()
         return;
     const int row = m_lines->currentRow();
     const QString name = m_lines->model()->text(row, QStringLiteral("F_GDname"));
-    if (ShowMess(QStringLiteral("真的要删除当前合同发货明细为“%1”的记录吗？").arg(name),
-                 mkQuestion) == 2)
+    if (ShowMess(tr("真的要删除当前合同发货明细为“%1”的记录吗？").arg(name), mkQuestion) == 2)
         return;
     m_lines->model()->removeRows(row, 1);
 }

@@ -26,10 +26,10 @@ ListScreen::Options screenOptions()
 {
     ListScreen::Options o;
     o.className = QStringLiteral("TfrmOutXiaoShouDeptCX");
-    o.caption = QStringLiteral("合同发货查询");
+    o.caption = TfrmOutXiaoShouDeptCX::tr("合同发货查询");
     o.layoutName = QStringLiteral("outxiaoshoudeptcx");
-    o.exportTitle = QStringLiteral("客户商品销售查询统计列表");
-    o.countPrefix = QStringLiteral("记录数/");
+    o.exportTitle = TfrmOutXiaoShouDeptCX::tr("客户商品销售查询统计列表");
+    o.countPrefix = TfrmOutXiaoShouDeptCX::tr("记录数/");
     return o;
 }
 
@@ -37,7 +37,7 @@ ListScreen::Options screenOptions()
 
 TfrmOutXiaoShouDeptCX::TfrmOutXiaoShouDeptCX(QWidget* parent) : ListScreen(screenOptions(), parent)
 {
-    QAction* edit = addLeadingAction(QStringLiteral("tbEdit"), QStringLiteral("编辑"));
+    QAction* edit = addLeadingAction(QStringLiteral("tbEdit"), tr("编辑"));
     connect(edit, &QAction::triggered, this, [this] { openManagement(); });
     buildCriteria();
     RecordModel* model = grid()->model();
@@ -80,15 +80,15 @@ void TfrmOutXiaoShouDeptCX::buildCriteria()
         auto* box = new QWidget(criteria());
         auto* h = new QHBoxLayout(box);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(QStringLiteral("自"), box));
+        h->addWidget(new QLabel(tr("自"), box));
         h->addWidget(*from);
-        h->addWidget(new QLabel(QStringLiteral("至"), box));
+        h->addWidget(new QLabel(tr("至"), box));
         h->addWidget(*to);
         label(caption, *from, row, 0);
         g->addWidget(box, row, 1, 1, 3);
     };
-    dateRange(QStringLiteral("发货日期："), "dtpFHfrom", "dtpFHto", 0, &m_fhFrom, &m_fhTo);
-    dateRange(QStringLiteral("收货时间："), "dtpSHfrom", "dtpSHto", 1, &m_shFrom, &m_shTo);
+    dateRange(tr("发货日期："), "dtpFHfrom", "dtpFHto", 0, &m_fhFrom, &m_fhTo);
+    dateRange(tr("收货时间："), "dtpSHfrom", "dtpSHto", 1, &m_shFrom, &m_shTo);
 
     m_fhEmp = new QComboBox(criteria());
     m_fhEmp->setObjectName(QStringLiteral("cbbFHemp"));
@@ -103,10 +103,10 @@ void TfrmOutXiaoShouDeptCX::buildCriteria()
             ShowFailure(Messages::openFailed(), error);
     }
     m_fhEmp->setCurrentText(QString());
-    label(QStringLiteral("发 货 人："), m_fhEmp, 0, 4);
+    label(tr("发 货 人："), m_fhEmp, 0, 4);
     g->addWidget(m_fhEmp, 0, 5);
     m_oldCode = edit("edtOLDcode", "t_FHrec", "F_OLDcode");
-    label(QStringLiteral("原始单号："), m_oldCode, 1, 4);
+    label(tr("原始单号："), m_oldCode, 1, 4);
     g->addWidget(m_oldCode, 1, 5);
 
     m_htName = edit("edtHTname", "Contract", "F_name");
@@ -120,17 +120,17 @@ void TfrmOutXiaoShouDeptCX::buildCriteria()
     connect(htButton, &QToolButton::clicked, this, [this] { pickContract(); });
     htRow->addWidget(m_htName, 1);
     htRow->addWidget(htButton);
-    label(QStringLiteral("客    户："), m_htName, 2, 0);
+    label(tr("客    户："), m_htName, 2, 0);
     g->addWidget(htBox, 2, 1, 1, 3);
     m_shEmp = edit("edtSHemp", "t_FHrec", "F_SHemp");
-    label(QStringLiteral("收 货 人："), m_shEmp, 2, 4);
+    label(tr("收 货 人："), m_shEmp, 2, 4);
     g->addWidget(m_shEmp, 2, 5);
 
     m_shAddress = edit("edtSHaddress", "t_FHrec", "F_SHaddress");
-    label(QStringLiteral("收货地址："), m_shAddress, 3, 0);
+    label(tr("收货地址："), m_shAddress, 3, 0);
     g->addWidget(m_shAddress, 3, 1, 1, 3);
     m_shPhone = edit("edtSHphone", "t_FHrec", "F_SHphone");
-    label(QStringLiteral("收货电话："), m_shPhone, 3, 4);
+    label(tr("收货电话："), m_shPhone, 3, 4);
     g->addWidget(m_shPhone, 3, 5);
 
     m_gdCode = edit("edtGDcode", "t_FHdetail", "F_GDcode");
@@ -145,10 +145,10 @@ void TfrmOutXiaoShouDeptCX::buildCriteria()
     PickerRegistry::bindButton(m_gdCodeButton, PickerRegistry::Goods);
     gdRow->addWidget(m_gdCode, 1);
     gdRow->addWidget(m_gdCodeButton);
-    label(QStringLiteral("货品编号："), m_gdCode, 4, 0);
+    label(tr("货品编号："), m_gdCode, 4, 0);
     g->addWidget(gdBox, 4, 1);
     m_gdName = edit("edtGDname", "t_FHdetail", "F_GDname");
-    label(QStringLiteral("货品名称："), m_gdName, 4, 2);
+    label(tr("货品名称："), m_gdName, 4, 2);
     g->addWidget(m_gdName, 4, 3);
     m_gdType = new QComboBox(criteria());
     m_gdType->setObjectName(QStringLiteral("cbbGDtype"));
@@ -157,7 +157,7 @@ void TfrmOutXiaoShouDeptCX::buildCriteria()
     if (dmData())
         m_gdType->addItems(QStringList{QString()} + CodePickList(ShipmentStore::kGoodsTypes));
     m_gdType->setCurrentText(QString());
-    label(QStringLiteral("货品类型："), m_gdType, 4, 4);
+    label(tr("货品类型："), m_gdType, 4, 4);
     g->addWidget(m_gdType, 4, 5);
     for (int c : {1, 3, 5})
         g->setColumnStretch(c, 1);
