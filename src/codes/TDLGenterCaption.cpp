@@ -50,9 +50,9 @@ TDLGenterCaption::TDLGenterCaption(const QString& title, QWidget* parent) : QDia
     row->addWidget(m_value, 1);
     row->addWidget(pickButton);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));
-    QPushButton* cancel = buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     connect(ok, &QPushButton::clicked, this, &TDLGenterCaption::tryAccept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -69,7 +69,7 @@ QString TDLGenterCaption::value() const
 void TDLGenterCaption::tryAccept()
 {
     if (m_value->text().trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("部门名称不能为空！"), mkInfo);
+        ShowMess(tr("部门名称不能为空！"), mkInfo);
         m_value->setFocus();
         return;
     }
@@ -78,7 +78,10 @@ void TDLGenterCaption::tryAccept()
 
 int TDLGenterCaption::pickerMode() const
 {
-    return m_label->text() == QStringLiteral("部门名称") ? 8 : 2;
+    // The department's title as written, or as this window's translation
+    // gives it.
+    const QString title = m_label->text();
+    return title == QStringLiteral("部门名称") || title == tr("部门名称") ? 8 : 2;
 }
 
 void TDLGenterCaption::pick()
