@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>合同金额</source>
-        <translation>Contract Amount</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>币种</source>
