@@ -6,6 +6,7 @@
 #include "platform/DispFormPos.h"
 #include "platform/UserDialogs.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,10 +79,20 @@ void TDLGenterCaption::tryAccept()
 
 int TDLGenterCaption::pickerMode() const
 {
-    // The department's title as written, or as this window's translation
-    // gives it.
+    // The caller names what is entered by the title: "部门名称" picks from
+    // the departments, anything else from the contract types. The title
+    // arrives in the interface's language, translated where the caller
+    // wrote it (the contract commands).
+    static const char* const kDepartment = "部门名称";
+    static const char* const kContexts[] = {"ContractCommands"};
     const QString title = m_label->text();
-    return title == QStringLiteral("部门名称") || title == tr("部门名称") ? 8 : 2;
+    if (title == QString::fromUtf8(kDepartment))
+        return 8;
+    for (const char* context : kContexts) {
+        if (title == QCoreApplication::translate(context, kDepartment))
+            return 8;
+    }
+    return 2;
 }
 
 void TDLGenterCaption::pick()
