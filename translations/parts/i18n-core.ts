@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
     <name>AppInfo</name>
@@ -29,14 +30,14 @@
     <name>CheckedDate</name>
     <message>
         <source>“%1”不是有效的日期，请重新输入！</source>
-        <translation>"%1" is not a valid date. Please enter it again.</translation>
+        <translation>&quot;%1&quot; is not a valid date. Please enter it again.</translation>
     </message>
 </context>
 <context>
     <name>CodeAllocation</name>
     <message>
         <source>编号末尾“%1”不是%2位数字</source>
-        <translation>The end of the code "%1" is not a %2-digit number</translation>
+        <translation>The end of the code &quot;%1&quot; is not a %2-digit number</translation>
     </message>
     <message>
         <source>编号已用完（%1 之后没有可用的%2位编号）</source>
@@ -44,7 +45,7 @@
     </message>
     <message>
         <source>编号“%1”太短</source>
-        <translation>The code "%1" is too short</translation>
+        <translation>The code &quot;%1&quot; is too short</translation>
     </message>
     <message>
         <source>未知的编号方式 %1</source>
@@ -961,7 +962,7 @@
     </message>
     <message>
         <source>文件“%1”已经存在，要替换它吗？</source>
-        <translation>The file "%1" already exists. Do you want to replace it?</translation>
+        <translation>The file &quot;%1&quot; already exists. Do you want to replace it?</translation>
     </message>
     <message>
         <source>正在导出 %1 ……</source>
@@ -1094,7 +1095,7 @@
     </message>
     <message>
         <source>请输入正确的操作员编号及密码，系统管理员编号“admin”，系统初始密码为空：</source>
-        <translation>Enter your operator name and password (the administrator is "admin", with an empty initial password):</translation>
+        <translation>Enter your operator name and password (the administrator is &quot;admin&quot;, with an empty initial password):</translation>
     </message>
 </context>
 <context>
@@ -1489,7 +1490,7 @@
     </message>
     <message>
         <source>数据库版本(%1)比本程序新(%2)，请升级程序</source>
-        <translation>The database version (%1) is newer than this program's (%2). Please upgrade the program</translation>
+        <translation>The database version (%1) is newer than this program&apos;s (%2). Please upgrade the program</translation>
     </message>
     <message>
         <source>不是合同管理数据库（没有数据表）</source>
@@ -1578,7 +1579,7 @@
     </message>
     <message>
         <source>数据库驱动与程序的 SQLite 版本不同，不能恢复</source>
-        <translation>The database driver's SQLite version differs from the program's; cannot restore</translation>
+        <translation>The database driver&apos;s SQLite version differs from the program&apos;s; cannot restore</translation>
     </message>
     <message>
         <source>恢复不能在事务中进行</source>
@@ -1682,8 +1683,8 @@
         <translation>This list is empty; there is nothing to delete.</translation>
     </message>
     <message>
-        <source>真的要删除 "%1"%2吗？</source>
-        <translation>Really delete %2 from "%1"?</translation>
+        <source>真的要删除 &quot;%1&quot;%2吗？</source>
+        <translation>Really delete %2 from &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>%1设置</source>
@@ -1756,7 +1757,7 @@
     </message>
     <message>
         <source>真的要删除当前节点 “%1%2” 吗？</source>
-        <translation>Really delete the node "%1%2"?</translation>
+        <translation>Really delete the node &quot;%1%2&quot;?</translation>
     </message>
     <message>
         <source>此节点包含有子节点，真的要删除所有的子节点吗？</source>
@@ -1807,7 +1808,7 @@ You can view and back up the data, but not change it.</translation>
     </message>
     <message>
         <source>金额小数位数设置“%1”不是整数，按 2 位小数显示。请在自定义设置中改正。</source>
-        <translation>The amount decimals setting "%1" is not a whole number; amounts show 2 decimals. Please correct it in the custom settings.</translation>
+        <translation>The amount decimals setting &quot;%1&quot; is not a whole number; amounts show 2 decimals. Please correct it in the custom settings.</translation>
     </message>
     <message>
         <source>当前目录%1 不存在，是否创建！</source>
@@ -1972,19 +1973,19 @@ Date 1 to Date 3 hold dates</translation>
     </message>
     <message>
         <source>行数 %1 超过了电子表格的上限 %2。</source>
-        <translation>%1 rows exceed the spreadsheet's limit of %2.</translation>
+        <translation>%1 rows exceed the spreadsheet&apos;s limit of %2.</translation>
     </message>
     <message>
         <source>列数 %1 超过了电子表格的上限 %2。</source>
-        <translation>%1 columns exceed the spreadsheet's limit of %2.</translation>
+        <translation>%1 columns exceed the spreadsheet&apos;s limit of %2.</translation>
     </message>
     <message>
         <source>无法创建工作簿“%1”。</source>
-        <translation>Cannot create the workbook "%1".</translation>
+        <translation>Cannot create the workbook &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>工作表名称“%1”无效。</source>
-        <translation>The sheet name "%1" is not valid.</translation>
+        <translation>The sheet name &quot;%1&quot; is not valid.</translation>
     </message>
     <message>
         <source>写入工作表失败：%1</source>
@@ -1992,7 +1993,7 @@ Date 1 to Date 3 hold dates</translation>
     </message>
     <message>
         <source>无法写入文件“%1”：%2</source>
-        <translation>Cannot write the file "%1": %2</translation>
+        <translation>Cannot write the file &quot;%1&quot;: %2</translation>
     </message>
 </context>
 </TS>
