@@ -23,10 +23,12 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -684,6 +686,29 @@ void TstCodesGui::valueDialogPicksFromItsTree()
     QCOMPARE(departments.value(), QStringLiteral("\\\\部\\选"));
     TDLGenterCaption types("类型名称");
     click(&types, "btnPick");
+    QCOMPARE(modes, (QList<int>{8, 2}));
+
+    // Under the English interface the contract commands pass their own
+    // translation of the title; the departments are still offered.
+    class English : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            return qstrcmp(context, "ContractCommands") == 0 &&
+                           QString::fromUtf8(source) == QStringLiteral("部门名称")
+                       ? QStringLiteral("Department")
+                       : QString();
+        }
+    } english;
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    modes.clear();
+    TDLGenterCaption englishDepartments("Department");
+    click(&englishDepartments, "btnPick");
+    TDLGenterCaption englishTypes("Type Name");
+    click(&englishTypes, "btnPick");
     QCOMPARE(modes, (QList<int>{8, 2}));
 }
 

@@ -1,6 +1,7 @@
 #include "common/DataGrid.h"
 #include "common/GridExport.h"
 #include "common/GridPrint.h"
+#include "common/XlsxExport.h"
 #include "data/Database.h"
 #include "platform/Clock.h"
 #include "platform/DesktopOpener.h"
@@ -162,6 +163,9 @@ private slots:
     void saveDialogAddsTheSuffixItself_data();
     void saveDialogAddsTheSuffixItself();
     void exportFailureIsAnError();
+    void exportReportsItsProgress();
+    void stoppedExportLeavesNoFile_data();
+    void stoppedExportLeavesNoFile();
     void footerText_data();
     void footerText();
     void pageTexts_data();
@@ -366,6 +370,76 @@ void TstGridExportGui::exportFailureIsAnError()
     QVERIFY2(m_ui->lastText().startsWith("导出到 Excel 失败"), qPrintable(m_ui->lastText()));
     QVERIFY(m_ui->lastText().contains("out.xlsx"));
     QVERIFY(m_opened.isEmpty());
+}
+
+// ---- Progress of a long export
+
+void TstGridExportGui::exportReportsItsProgress()
+{
+    QVERIFY(addManyRows(*m_db, 3 * kXlsxProgressRows + 10));
+    m_grid->model()->setRecords(exportSampleRecords(*m_db));
+    const int rows = m_grid->model()->rowCount();
+    const QString chosen = m_dir->filePath("all.xlsx");
+    m_ui->queueFile(chosen);
+    QVERIFY(ExportGridToExcel(m_grid, "合同管理资料", false));
+
+    QCOMPARE(m_ui->progresses().size(), 1);
+    const ScriptedDialogs::Progress p = m_ui->progresses().first();
+    QCOMPARE(p.title, QStringLiteral("导出到 Excel"));
+    QVERIFY(p.cancellable);
+    QCOMPARE(p.reports, rows / kXlsxProgressRows + 1); // every 1,000 rows and at the end
+    QCOMPARE(p.lastDone, qint64(rows));
+    QCOMPARE(p.lastTotal, qint64(rows));
+    QVERIFY(!p.cancelled);
+    QVERIFY(p.finished);
+    QVERIFY(m_ui->messages().isEmpty());
+    XlsxReadBack book;
+    QString error;
+    QVERIFY2(book.read(chosen, &error), qPrintable(error));
+    QCOMPARE(book.rowCount(), rows + 1);
+}
+
+void TstGridExportGui::stoppedExportLeavesNoFile_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("stopAt");
+    QTest::newRow("new file, first report") << false << 1;
+    QTest::newRow("new file, third report") << false << 3;
+    QTest::newRow("existing file kept") << true << 2;
+    QTest::newRow("stopped at the last report") << false << 4;
+}
+
+// "取消" in the progress window: no workbook under the chosen name, no
+// temporary file beside it, an earlier file of that name as it was, and a
+// message that says so instead of a success.
+void TstGridExportGui::stoppedExportLeavesNoFile()
+{
+    QFETCH(bool, existing);
+    QFETCH(int, stopAt);
+    QVERIFY(addManyRows(*m_db, 3 * kXlsxProgressRows + 10));
+    m_grid->model()->setRecords(exportSampleRecords(*m_db));
+    const QString chosen = m_dir->filePath("stopped.xlsx");
+    if (existing)
+        writeFile(chosen, "an earlier workbook");
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    m_ui->queueFile(chosen);
+    m_ui->queueCancelAfter(stopAt);
+    QVERIFY(!ExportGridToExcel(m_grid, "合同管理资料", true));
+
+    QCOMPARE(m_ui->progresses().size(), 1);
+    QVERIFY(m_ui->progresses().first().cancelled);
+    QCOMPARE(m_ui->progresses().first().reports, stopAt);
+    QVERIFY(m_ui->progresses().first().finished);
+    QCOMPARE(m_ui->messages().size(), 1);
+    QCOMPARE(m_ui->lastKind(), int(mkInfo));
+    QCOMPARE(m_ui->lastText(), QStringLiteral("导出已取消，没有写入文件。"));
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), before);
+    if (existing) {
+        QFile f(chosen);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("an earlier workbook"));
+    }
 }
 
 // ---- Print

@@ -4,6 +4,7 @@
 #include "common/GridLayouts.h"
 #include "common/SortDialog.h"
 #include "data/Schema.h"
+#include "data/SeedLayouts.h"
 #include "data/Session.h"
 #include "data/TdmData.h"
 #include "platform/ScriptedDialogs.h"
@@ -17,9 +18,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <functional>
 
@@ -44,6 +47,7 @@ private slots:
     void applyColumnFormats();
     void customCaptionsBeatStoredLayout();
     void moneyFormatAndUnnamedCustomFields();
+    void deliveredCaptionsShowInTheInterfaceLanguage();
 
     void sortText_data();
     void sortText();
@@ -88,6 +92,25 @@ QList<bool> hiddenFlags(const DataGrid& grid)
         out << grid.view()->isColumnHidden(c);
     return out;
 }
+
+// An English interface for the grid captions only, with an entry for a
+// caption that no delivered layout has (which must never be used).
+class CaptionTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override
+    {
+        if (qstrcmp(context, "GridCaption") != 0)
+            return {};
+        static const QHash<QString, QString> english = {
+            {"合同编号", "Contract No."}, {"合同名称", "Contract Name"}, {"合计", "Total"},
+            {"合同金额", "Amount"},       {"我的名称", "NOT MINE"},
+        };
+        return english.value(QString::fromUtf8(source));
+    }
+};
 
 } // namespace
 
@@ -390,6 +413,64 @@ void TstGridLayoutGui::customCaptionsBeatStoredLayout()
 // Steps on the sort dialog: "a<row>" ascending, "d<row>" descending,
 // "c<row>" double click, "u<row>" / "n<row>" select the row and press
 // 上移 / 下移.
+// The captions of the delivered layouts follow the interface's language
+// wherever the grid shows them; an operator's own caption is shown as typed;
+// the stored layout keeps the stored captions after a save in English.
+void TstGridLayoutGui::deliveredCaptionsShowInTheInterfaceLanguage()
+{
+    QCOMPARE(displayCaption("合同编号"), QStringLiteral("合同编号")); // no translator yet
+    CaptionTranslator english;
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    const auto removeTranslator =
+        qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    QCOMPARE(displayCaption("合同编号"), QStringLiteral("Contract No."));
+    QCOMPARE(displayCaption("合计"), QStringLiteral("Total"));
+    QCOMPARE(displayCaption("我的名称"), QStringLiteral("我的名称"));
+    QCOMPARE(displayCaption("Contract No."), QStringLiteral("Contract No."));
+    QCOMPARE(displayCaption(QString()), QString());
+
+    DataGrid grid;
+    QVERIFY(LoadGridLayout(&grid, "clientmain"));
+    RecordModel* model = grid.model();
+    const int name = model->columnOfField("F_name");
+    GridColumn own = model->gridColumn(name);
+    own.title = "我的名称"; // typed by the operator
+    model->setGridColumn(name, own);
+    grid.applyColumns();
+
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Contract No."));
+    QCOMPARE(model->headerData(name, Qt::Horizontal).toString(), QStringLiteral("我的名称"));
+    QCOMPARE(model->footerText(0), QStringLiteral("Total"));
+    QCOMPARE(model->gridColumn(0).title, QStringLiteral("合同编号"));
+
+    FieldListDialog fields(&grid);
+    auto* list = fields.findChild<QListWidget*>("lstFields");
+    QVERIFY(list);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Contract No."));
+    QCOMPARE(list->item(name)->text(), QStringLiteral("我的名称"));
+
+    SortDialog sort(&grid);
+    QCOMPARE(sort.title(0), QStringLiteral("Contract No."));
+    QCOMPARE(sort.title(name), QStringLiteral("我的名称"));
+    sort.setDirection(0, SortDialog::descending());
+    sort.setDirection(name, SortDialog::ascending());
+    QCOMPARE(sort.sortText(), QStringLiteral("f_code DESC,f_name ASC,"));
+
+    QVERIFY(SaveGridLayout(&grid, "clientmain"));
+    const auto stored = [&](const QString& field, const char* column) {
+        return m_dm->QueryString(
+            QStringLiteral("SELECT %1 FROM cfg_grid WHERE F_name = 'clientmain' AND "
+                           "F_FieldName = :f")
+                .arg(QLatin1String(column)),
+            {{":f", field}});
+    };
+    QCOMPARE(stored("F_code", "F_Caption"), QStringLiteral("合同编号"));
+    QCOMPARE(stored("F_code", "F_FooterValue"), QStringLiteral("合计"));
+    QCOMPARE(stored("F_totalPrice", "F_Caption"), QStringLiteral("合同金额"));
+    QCOMPARE(stored("F_name", "F_Caption"), QStringLiteral("我的名称"));
+    QVERIFY(m_ui->messages().isEmpty());
+}
+
 void TstGridLayoutGui::sortText_data()
 {
     QTest::addColumn<QStringList>("steps");

@@ -6,6 +6,7 @@
 #include "data/TdmData.h"
 #include "data/TransactionGuard.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -103,18 +104,27 @@ bool findTooLong(Database& db, const QString& table, const QString& column, cons
 const QList<CodeListPage>& codeListPages()
 {
     static const QList<CodeListPage> pages = {
-        {QStringLiteral("empname"), QStringLiteral(" 业 务 员 ")},
-        {QStringLiteral("status"), QStringLiteral(" 合同状态 ")},
-        {QStringLiteral("priceunit"), QStringLiteral(" 合同币种 ")},
-        {QStringLiteral("dept"), QStringLiteral(" 部    门 ")},
-        {QStringLiteral("awoketime"), QStringLiteral(" 提醒时间 ")},
-        {QStringLiteral("txcaption"), QStringLiteral(" 提醒主题 ")},
-        {QStringLiteral("gdtype"), QStringLiteral(" 货品类型 ")},
-        {QStringLiteral("unit"), QStringLiteral(" 货品单位 ")},
-        {QStringLiteral("fhemp"), QStringLiteral(" 发 货 人 ")},
-        {QStringLiteral("gctype"), QStringLiteral(" 工程性质 ")},
+        {QStringLiteral("empname"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("CodeStore", " 业 务 员 "))},
+        {QStringLiteral("status"), QString::fromUtf8(QT_TRANSLATE_NOOP("CodeStore", " 合同状态 "))},
+        {QStringLiteral("priceunit"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("CodeStore", " 合同币种 "))},
+        {QStringLiteral("dept"), QString::fromUtf8(QT_TRANSLATE_NOOP("CodeStore", " 部    门 "))},
+        {QStringLiteral("awoketime"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("CodeStore", " 提醒时间 "))},
+        {QStringLiteral("txcaption"),
+         QString::fromUtf8(QT_TRANSLATE_NOOP("CodeStore", " 提醒主题 "))},
+        {QStringLiteral("gdtype"), QString::fromUtf8(QT_TRANSLATE_NOOP("CodeStore", " 货品类型 "))},
+        {QStringLiteral("unit"), QString::fromUtf8(QT_TRANSLATE_NOOP("CodeStore", " 货品单位 "))},
+        {QStringLiteral("fhemp"), QString::fromUtf8(QT_TRANSLATE_NOOP("CodeStore", " 发 货 人 "))},
+        {QStringLiteral("gctype"), QString::fromUtf8(QT_TRANSLATE_NOOP("CodeStore", " 工程性质 "))},
     };
     return pages;
+}
+
+QString codeListCaption(const CodeListPage& page)
+{
+    return QCoreApplication::translate("CodeStore", page.caption.toUtf8().constData());
 }
 
 bool readCodeList(Database& db, const QString& key, RecordModel& model, QString* error)
@@ -136,7 +146,8 @@ bool saveCodeList(Database& db, const QString& key, RecordModel& model, QString*
                             error))
         return false;
     if (!guard.commit()) {
-        setError(error, sqlRollbackError(guard, QStringLiteral("保存失败")));
+        setError(error,
+                 sqlRollbackError(guard, QCoreApplication::translate("CodeStore", "保存失败")));
         return false;
     }
     return true;
@@ -153,7 +164,8 @@ bool deleteCode(Database& db, qint64 id, QString* error)
                  {{QStringLiteral(":id"), id}}, error))
         return false;
     if (!guard.commit()) {
-        setError(error, sqlRollbackError(guard, QStringLiteral("删除失败")));
+        setError(error,
+                 sqlRollbackError(guard, QCoreApplication::translate("CodeStore", "删除失败")));
         return false;
     }
     return true;
@@ -189,9 +201,12 @@ TreeKind treeKind(int mode)
     if (mode < 1 || mode > 8)
         mode = 1;
     static const char* const flags[] = {"type", "clttype", "gctype", "dept"};
-    static const char* const captions[] = {"合同类型", "单位类型", "项目类型", "合同部门"};
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("CodeStore", "合同类型"), QT_TRANSLATE_NOOP("CodeStore", "单位类型"),
+        QT_TRANSLATE_NOOP("CodeStore", "项目类型"), QT_TRANSLATE_NOOP("CodeStore", "合同部门")};
     const int kind = (mode - 1) / 2;
-    return {mode, QLatin1String(flags[kind]), QString::fromUtf8(captions[kind]), mode % 2 == 0};
+    return {mode, QLatin1String(flags[kind]),
+            QCoreApplication::translate("CodeStore", captions[kind]), mode % 2 == 0};
 }
 
 int pickerModeOfFlag(const QString& flag)
@@ -233,7 +248,8 @@ AllocatedCode addTreeNode(TdmData& dm, const QString& flag, const QString& selec
                  &error))
         return {QString(), error};
     if (!guard.commit())
-        return {QString(), sqlRollbackError(guard, QStringLiteral("保存失败"))};
+        return {QString(),
+                sqlRollbackError(guard, QCoreApplication::translate("CodeStore", "保存失败"))};
     return code;
 }
 
@@ -285,7 +301,8 @@ RenameResult renameTreeNode(Database& db, const QString& flag, const QString& co
                  error))
         return RenameResult::NodeFailed;
     if (!guard.commit()) {
-        setError(error, sqlRollbackError(guard, QStringLiteral("保存失败")));
+        setError(error,
+                 sqlRollbackError(guard, QCoreApplication::translate("CodeStore", "保存失败")));
         return RenameResult::NodeFailed;
     }
     return RenameResult::Renamed;
@@ -294,7 +311,7 @@ RenameResult renameTreeNode(Database& db, const QString& flag, const QString& co
 bool deleteTreeNode(Database& db, const QString& flag, const QString& code, QString* error)
 {
     if (code.isEmpty()) {
-        setError(error, QStringLiteral("没有选择节点"));
+        setError(error, QCoreApplication::translate("CodeStore", "没有选择节点"));
         return false;
     }
     TransactionGuard guard(db);
@@ -310,7 +327,8 @@ bool deleteTreeNode(Database& db, const QString& flag, const QString& code, QStr
             error))
         return false;
     if (!guard.commit()) {
-        setError(error, sqlRollbackError(guard, QStringLiteral("删除失败")));
+        setError(error,
+                 sqlRollbackError(guard, QCoreApplication::translate("CodeStore", "删除失败")));
         return false;
     }
     return true;

@@ -19,13 +19,16 @@ namespace CodeStore {
 // ---- Code lists
 
 // One page of the code-list window: the list key (t_code.F_type) and the
-// page caption, blanks included.
+// page caption, blanks included, in Chinese (the window shows it through
+// codeListCaption).
 struct CodeListPage
 {
     QString key;
     QString caption;
 };
 const QList<CodeListPage>& codeListPages();
+// The page caption in the interface's language.
+QString codeListCaption(const CodeListPage& page);
 
 // Reads one list (key compared without regard to case) into the model, in
 // the order of entry.

@@ -6,6 +6,7 @@
 #include "platform/DispFormPos.h"
 #include "platform/UserDialogs.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,9 +51,9 @@ TDLGenterCaption::TDLGenterCaption(const QString& title, QWidget* parent) : QDia
     row->addWidget(m_value, 1);
     row->addWidget(pickButton);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("确定"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));
-    QPushButton* cancel = buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     connect(ok, &QPushButton::clicked, this, &TDLGenterCaption::tryAccept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -69,7 +70,7 @@ QString TDLGenterCaption::value() const
 void TDLGenterCaption::tryAccept()
 {
     if (m_value->text().trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("部门名称不能为空！"), mkInfo);
+        ShowMess(tr("部门名称不能为空！"), mkInfo);
         m_value->setFocus();
         return;
     }
@@ -78,7 +79,20 @@ void TDLGenterCaption::tryAccept()
 
 int TDLGenterCaption::pickerMode() const
 {
-    return m_label->text() == QStringLiteral("部门名称") ? 8 : 2;
+    // The caller names what is entered by the title: "部门名称" picks from
+    // the departments, anything else from the contract types. The title
+    // arrives in the interface's language, translated where the caller
+    // wrote it (the contract commands).
+    static const char* const kDepartment = "部门名称";
+    static const char* const kContexts[] = {"ContractCommands"};
+    const QString title = m_label->text();
+    if (title == QString::fromUtf8(kDepartment))
+        return 8;
+    for (const char* context : kContexts) {
+        if (title == QCoreApplication::translate(context, kDepartment))
+            return 8;
+    }
+    return 2;
 }
 
 void TDLGenterCaption::pick()

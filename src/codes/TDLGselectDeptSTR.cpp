@@ -30,8 +30,8 @@ TDLGselectDeptSTR::TDLGselectDeptSTR(const QStringList& departments, const QStri
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TDLGselectDeptSTR"));
-    setWindowTitle(QStringLiteral("部门选择"));
-    auto* label = new QLabel(QStringLiteral("请从以下列表中勾选所需项目："), this);
+    setWindowTitle(tr("部门选择"));
+    auto* label = new QLabel(tr("请从以下列表中勾选所需项目："), this);
     label->setObjectName(QStringLiteral("Label1"));
 
     // A whole name must match: department A is not ticked by a list that
@@ -56,9 +56,9 @@ TDLGselectDeptSTR::TDLGselectDeptSTR(const QStringList& departments, const QStri
     scroll->setWidgetResizable(true);
     scroll->setWidget(list);
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    auto* cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -109,7 +109,7 @@ QString SelectDepartments(const QString& current, QWidget* parent)
         return current;
     }
     if (departments.isEmpty()) {
-        ShowMess(QStringLiteral("没有部门选择！"), mkInfo);
+        ShowMess(TDLGselectDeptSTR::tr("没有部门选择！"), mkInfo);
         return current;
     }
     TDLGselectDeptSTR dialog(departments, current, parent);

@@ -33,25 +33,24 @@ TFrmCodeMan::TFrmCodeMan(QWidget* parent)
     : QDialog(parent), m_grid(new DataGrid(this)), m_pages(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("TFrmCodeMan"));
-    setWindowTitle(QStringLiteral("选项设置..."));
+    setWindowTitle(tr("选项设置..."));
 
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar1"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const QList<QAction*> commands = {
-        addCommand("btnAdd", QStringLiteral("新增"), QKeySequence(Qt::CTRL | Qt::Key_A),
+        addCommand("btnAdd", tr("新增"), QKeySequence(Qt::CTRL | Qt::Key_A),
                    [this] { addEntry(); }),
-        addCommand("btnEdit", QStringLiteral("修改"), QKeySequence(Qt::CTRL | Qt::Key_E),
+        addCommand("btnEdit", tr("修改"), QKeySequence(Qt::CTRL | Qt::Key_E),
                    [this] { modifyEntries(); }),
-        addCommand("btnDelete", QStringLiteral("删除"), QKeySequence(Qt::Key_Delete),
+        addCommand("btnDelete", tr("删除"), QKeySequence(Qt::Key_Delete),
                    [this] { deleteEntry(); }),
-        addCommand("btnSave", QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                   [this] { save(); }),
-        addCommand("btnCancel", QStringLiteral("取消"), QKeySequence(), [this] { cancelEdit(); }),
-        addCommand("btnPrint", QStringLiteral("打印"), QKeySequence(), [this] { printList(); }),
-        addCommand("btnExport", QStringLiteral("导出"), QKeySequence(), [this] { exportList(); }),
-        addCommand("btnRefresh", QStringLiteral("刷新"), QKeySequence(), [this] { refresh(); }),
-        addCommand("btnExit", QStringLiteral("退出"), QKeySequence(), [this] { close(); }),
+        addCommand("btnSave", tr("保存"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { save(); }),
+        addCommand("btnCancel", tr("取消"), QKeySequence(), [this] { cancelEdit(); }),
+        addCommand("btnPrint", tr("打印"), QKeySequence(), [this] { printList(); }),
+        addCommand("btnExport", tr("导出"), QKeySequence(), [this] { exportList(); }),
+        addCommand("btnRefresh", tr("刷新"), QKeySequence(), [this] { refresh(); }),
+        addCommand("btnExit", tr("退出"), QKeySequence(), [this] { close(); }),
     };
     for (QAction* a : commands) {
         toolBar->addAction(a);
@@ -69,7 +68,7 @@ TFrmCodeMan::TFrmCodeMan(QWidget* parent)
         auto* button = new QToolButton(this);
         // The list key is the page's name without its first letter.
         button->setObjectName(QStringLiteral("T") + pages.at(i).key);
-        button->setText(pages.at(i).caption);
+        button->setText(CodeStore::codeListCaption(pages.at(i)));
         button->setCheckable(true);
         button->setAutoRaise(false);
         m_pages->addButton(button, i);
@@ -79,7 +78,7 @@ TFrmCodeMan::TFrmCodeMan(QWidget* parent)
     m_pages->setExclusive(true);
     connect(m_pages, &QButtonGroup::idClicked, this, &TFrmCodeMan::showPage);
 
-    GridColumn name = textColumn(kName, pages.first().caption, 320);
+    GridColumn name = textColumn(kName, CodeStore::codeListCaption(pages.first()), 320);
     name.readOnly = false;
     m_grid->setColumns({name});
     m_grid->setTitleSortEnabled(false);
@@ -102,7 +101,7 @@ TFrmCodeMan::TFrmCodeMan(QWidget* parent)
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
         status->addWidget(panel, i == 3 ? 0 : 1);
     }
-    findChild<QLabel*>(QStringLiteral("StatusPanel4"))->setText(QStringLiteral("璞朔软件  "));
+    findChild<QLabel*>(QStringLiteral("StatusPanel4"))->setText(tr("璞朔软件  "));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 0);
@@ -138,7 +137,7 @@ QString TFrmCodeMan::currentKey() const
 
 QString TFrmCodeMan::currentCaption() const
 {
-    return CodeStore::codeListPages().at(m_page).caption;
+    return CodeStore::codeListCaption(CodeStore::codeListPages().at(m_page));
 }
 
 void TFrmCodeMan::showPage(int page)
@@ -222,7 +221,7 @@ void TFrmCodeMan::modifyEntries()
     if (m_editing)
         return;
     if (m_grid->model()->rowCount() == 0) {
-        ShowMess(QStringLiteral("此表为空，没有记录需要修改！"), mkError);
+        ShowMess(tr("此表为空，没有记录需要修改！"), mkError);
         return;
     }
     setEditing(true);
@@ -235,14 +234,14 @@ void TFrmCodeMan::deleteEntry()
         return;
     RecordModel* model = m_grid->model();
     if (model->rowCount() == 0) {
-        ShowMess(QStringLiteral("此表是空表，不需要删除！"), mkInfo);
+        ShowMess(tr("此表是空表，不需要删除！"), mkInfo);
         return;
     }
     const int row = m_grid->currentRow();
     if (row < 0)
         return;
     const QString question =
-        QStringLiteral("真的要删除 \"%1\"%2吗？").arg(currentCaption(), model->text(row, kName));
+        tr("真的要删除 \"%1\"%2吗？").arg(currentCaption(), model->text(row, kName));
     if (ShowMess(question, mkQuestion) == 2)
         return;
     QString error;
@@ -284,13 +283,12 @@ void TFrmCodeMan::cancelEdit()
 
 void TFrmCodeMan::printList()
 {
-    PrintGrid(m_grid, currentCaption() + QStringLiteral("设置"), 1, QStringLiteral("date"),
-              QString());
+    PrintGrid(m_grid, tr("%1设置").arg(currentCaption()), 1, QStringLiteral("date"), QString());
 }
 
 void TFrmCodeMan::exportList()
 {
-    ExportGridToExcel(m_grid, currentCaption().trimmed() + QStringLiteral("设置"), true);
+    ExportGridToExcel(m_grid, tr("%1设置").arg(currentCaption().trimmed()), true);
 }
 
 void TFrmCodeMan::reject()

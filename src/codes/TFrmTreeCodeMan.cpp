@@ -9,6 +9,7 @@
 #include "platform/UserDialogs.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,7 +20,10 @@
 
 namespace {
 
-const QString kConnectionFailed = QStringLiteral("数据连接失败，请与作者联系... ");
+QString connectionFailed()
+{
+    return QCoreApplication::translate("TFrmTreeCodeMan", "数据连接失败，请与作者联系... ");
+}
 
 QString nodeCode(const QTreeWidgetItem* node)
 {
@@ -45,9 +49,7 @@ TFrmTreeCodeMan::TFrmTreeCodeMan(int mode, QWidget* parent)
     setWindowTitle(m_kind.caption);
 
     auto* hint = new QLabel(
-        QStringLiteral(
-            "    增加节点，需先选中左边框里的节点成灰色，然后才能选择增加同级节点或子节点"),
-        this);
+        tr("    增加节点，需先选中左边框里的节点成灰色，然后才能选择增加同级节点或子节点"), this);
     hint->setObjectName(QStringLiteral("lblHint"));
     hint->setWordWrap(true);
 
@@ -66,15 +68,18 @@ TFrmTreeCodeMan::TFrmTreeCodeMan(int mode, QWidget* parent)
         void (TFrmTreeCodeMan::*run)();
     };
     const Command commands[] = {
-        {"AddSibling", "添加同类(&A)", QKeySequence(), &TFrmTreeCodeMan::addSibling},
-        {"AddChild", "添加子类(&C)", QKeySequence(), &TFrmTreeCodeMan::addChild},
-        {"Modify", "修    改(&E)", QKeySequence(Qt::CTRL | Qt::Key_S),
-         &TFrmTreeCodeMan::renameNode},
-        {"Delete", "删除(包含子类)", QKeySequence(Qt::Key_Delete), &TFrmTreeCodeMan::deleteNode},
+        {"AddSibling", QT_TRANSLATE_NOOP("TFrmTreeCodeMan", "添加同类(&A)"), QKeySequence(),
+         &TFrmTreeCodeMan::addSibling},
+        {"AddChild", QT_TRANSLATE_NOOP("TFrmTreeCodeMan", "添加子类(&C)"), QKeySequence(),
+         &TFrmTreeCodeMan::addChild},
+        {"Modify", QT_TRANSLATE_NOOP("TFrmTreeCodeMan", "修    改(&E)"),
+         QKeySequence(Qt::CTRL | Qt::Key_S), &TFrmTreeCodeMan::renameNode},
+        {"Delete", QT_TRANSLATE_NOOP("TFrmTreeCodeMan", "删除(包含子类)"),
+         QKeySequence(Qt::Key_Delete), &TFrmTreeCodeMan::deleteNode},
     };
     auto* side = new QVBoxLayout;
     for (const Command& c : commands) {
-        auto* action = new QAction(QString::fromUtf8(c.text), m_tree);
+        auto* action = new QAction(tr(c.text), m_tree);
         action->setObjectName(QStringLiteral("act") + QLatin1String(c.name));
         if (!c.key.isEmpty()) {
             action->setShortcut(c.key);
@@ -82,7 +87,7 @@ TFrmTreeCodeMan::TFrmTreeCodeMan(int mode, QWidget* parent)
         }
         connect(action, &QAction::triggered, this, c.run);
         m_tree->addAction(action);
-        auto* button = new QPushButton(QString::fromUtf8(c.text), this);
+        auto* button = new QPushButton(tr(c.text), this);
         button->setObjectName(QStringLiteral("btn") + QLatin1String(c.name));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, c.run);
@@ -99,10 +104,10 @@ TFrmTreeCodeMan::TFrmTreeCodeMan(int mode, QWidget* parent)
     layout->addLayout(middle, 1);
     if (m_kind.picker) {
         auto* buttons = new QHBoxLayout;
-        auto* ok = new QPushButton(QStringLiteral("确定"), this);
+        auto* ok = new QPushButton(tr("确定"), this);
         ok->setObjectName(QStringLiteral("btnOK"));
         ok->setAutoDefault(false);
-        auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+        auto* cancel = new QPushButton(tr("取消"), this);
         cancel->setObjectName(QStringLiteral("btnCancel"));
         cancel->setAutoDefault(false);
         connect(ok, &QPushButton::clicked, this, &TFrmTreeCodeMan::confirm);
@@ -165,7 +170,7 @@ void TFrmTreeCodeMan::confirm()
     if (!node)
         return;
     if (isRoot(node)) {
-        ShowMess(QStringLiteral("不能选择根节点！"), mkInfo);
+        ShowMess(tr("不能选择根节点！"), mkInfo);
         return;
     }
     accept();
@@ -201,7 +206,7 @@ void TFrmTreeCodeMan::addSibling()
     if (!node)
         return;
     if (isRoot(node)) {
-        ShowMess(QStringLiteral("不能增加根节点的同类节点，该节点只能增加子节点！"), mkInfo);
+        ShowMess(tr("不能增加根节点的同类节点，该节点只能增加子节点！"), mkInfo);
         return;
     }
     addNode(1);
@@ -216,9 +221,8 @@ void TFrmTreeCodeMan::addChild()
 void TFrmTreeCodeMan::addNode(int mode)
 {
     QTreeWidgetItem* node = m_tree->currentItem();
-    const QString title = QStringLiteral("添加 %1 %2 %3")
-                              .arg(nodeCode(node), nodeName(node),
-                                   mode == 1 ? QStringLiteral("同类") : QStringLiteral("子类"));
+    const QString title = (mode == 1 ? tr("添加 %1 %2 同类") : tr("添加 %1 %2 子类"))
+                              .arg(nodeCode(node), nodeName(node));
     const QString name = EnterValue(title, QString(), this).trimmed();
     if (name.isEmpty())
         return;
@@ -233,8 +237,7 @@ void TFrmTreeCodeMan::addNode(int mode)
     const int longest =
         Schema::maxLength(QStringLiteral("t_treecode"), QStringLiteral("F_likecode"));
     if (longest > 0 && path.size() > longest) {
-        ShowMess(QStringLiteral("类别路径超过 %1 个字符，请使用较短的名称！").arg(longest),
-                 mkWarning);
+        ShowMess(tr("类别路径超过 %1 个字符，请使用较短的名称！").arg(longest), mkWarning);
         return;
     }
     // The root stands for "no parent" when allocating.
@@ -243,7 +246,7 @@ void TFrmTreeCodeMan::addNode(int mode)
         CodeStore::addTreeNode(*dmData(), m_kind.flag, selected, mode, name, path);
     if (!code) {
         qWarning().noquote() << code.error;
-        ShowMess(kConnectionFailed, mkError);
+        ShowMess(connectionFailed(), mkError);
         return;
     }
     QTreeWidgetItem* item = makeItem(code.code, name, path);
@@ -264,9 +267,9 @@ void TFrmTreeCodeMan::renameNode()
         return;
     const QString code = nodeCode(node);
     const QString oldPath = CodeTreePath(node, 1);
-    const QString name = EnterValue(QStringLiteral("修改类别 %1 %2 子类").arg(code, nodeName(node)),
-                                    nodeName(node), this)
-                             .trimmed();
+    const QString name =
+        EnterValue(tr("修改类别 %1 %2 子类").arg(code, nodeName(node)), nodeName(node), this)
+            .trimmed();
     if (name.isEmpty())
         return;
     QTreeWidgetItem* parent = node->parent();
@@ -280,7 +283,7 @@ void TFrmTreeCodeMan::renameNode()
     case CodeStore::RenameResult::Unchanged:
         return;
     case CodeStore::RenameResult::TooLong:
-        ShowMess(QStringLiteral("类别路径超过 %1 个字符，请使用较短的名称！\n%2")
+        ShowMess(tr("类别路径超过 %1 个字符，请使用较短的名称！\n%2")
                      .arg(tooLong.limit)
                      .arg(tooLong.path),
                  mkWarning);
@@ -290,7 +293,7 @@ void TFrmTreeCodeMan::renameNode()
         return;
     case CodeStore::RenameResult::NodeFailed:
         qWarning().noquote() << error;
-        ShowMess(kConnectionFailed, mkError);
+        ShowMess(connectionFailed(), mkError);
         return;
     case CodeStore::RenameResult::Renamed:
         break;
@@ -305,16 +308,15 @@ void TFrmTreeCodeMan::deleteNode()
     if (!node || isRoot(node))
         return;
     const QString code = nodeCode(node);
-    const QString question =
-        node->childCount() == 0
-            ? QStringLiteral("真的要删除当前节点 “%1%2” 吗？").arg(code, nodeName(node))
-            : QStringLiteral("此节点包含有子节点，真的要删除所有的子节点吗？");
+    const QString question = node->childCount() == 0
+                                 ? tr("真的要删除当前节点 “%1%2” 吗？").arg(code, nodeName(node))
+                                 : tr("此节点包含有子节点，真的要删除所有的子节点吗？");
     if (ShowMess(question, mkQuestion) != 1)
         return;
     QString error;
     if (!CodeStore::deleteTreeNode(dmData()->db(), m_kind.flag, code, &error)) {
         qWarning().noquote() << error;
-        ShowMess(kConnectionFailed, mkError);
+        ShowMess(connectionFailed(), mkError);
         return;
     }
     delete node;

@@ -91,13 +91,12 @@ QStringList TfrmZDYset::installedInputMethods()
 TfrmZDYset::TfrmZDYset(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmZDYset"));
-    setWindowTitle(QStringLiteral("自定义设置"));
+    setWindowTitle(tr("自定义设置"));
 
-    auto* hint =
-        new QLabel(QStringLiteral("合同信息中的自定义项目，根据你的需要，可以自定义字段名称 \n"
-                                  "字符项1--字符项5为文本型;  数值项1--数值项3为数值型;  \n"
-                                  "日期项1--日期项3为日期型"),
-                   this);
+    auto* hint = new QLabel(tr("合同信息中的自定义项目，根据你的需要，可以自定义字段名称 \n"
+                               "字符项1--字符项5为文本型;  数值项1--数值项3为数值型;  \n"
+                               "日期项1--日期项3为日期型"),
+                            this);
     hint->setObjectName(QStringLiteral("lblHint"));
 
     // Page "小数位数".
@@ -111,17 +110,17 @@ TfrmZDYset::TfrmZDYset(QWidget* parent) : QDialog(parent)
         hidden->setParent(decimals);
         hidden->setVisible(false);
     }
-    decimalsForm->addRow(QStringLiteral("金    额："), m_moneyDecimals);
+    decimalsForm->addRow(tr("金    额："), m_moneyDecimals);
     m_ime = new QComboBox;
     m_ime->setObjectName(QStringLiteral("cbbIme"));
     m_ime->setEditable(true);
     m_ime->setInsertPolicy(QComboBox::NoInsert);
     m_ime->setEditText(Session.ImeName);
     m_ime->installEventFilter(this);
-    decimalsForm->addRow(QStringLiteral("默认中文输入法"), m_ime);
-    m_autoContractCode = new QCheckBox(QStringLiteral("自动生成合同编号"));
+    decimalsForm->addRow(tr("默认中文输入法"), m_ime);
+    m_autoContractCode = new QCheckBox(tr("自动生成合同编号"));
     m_autoContractCode->setObjectName(QStringLiteral("chkAutoContractCode"));
-    m_autoCode = new QCheckBox(QStringLiteral("自动生成客户编号"));
+    m_autoCode = new QCheckBox(tr("自动生成客户编号"));
     m_autoCode->setObjectName(QStringLiteral("chkAutoCode"));
     if (TdmData* dm = dmData()) {
         m_autoCode->setChecked(
@@ -132,21 +131,31 @@ TfrmZDYset::TfrmZDYset(QWidget* parent) : QDialog(parent)
     decimalsForm->addRow(m_autoContractCode);
     decimalsForm->addRow(m_autoCode);
     m_printRows = spinner("spnPrintRows", 5, 30, Session.PrintRows);
-    decimalsForm->addRow(QStringLiteral("单据打印行数："), m_printRows);
+    decimalsForm->addRow(tr("单据打印行数："), m_printRows);
 
     // Page "自定义项目".
     auto* captions = new QWidget;
     auto* captionsGrid = new QGridLayout(captions);
-    const char* const labels[11] = {"字符项一：", "字符项二：", "字符项三：", "字符项四：",
-                                    "字符项五：", "数值项一：", "数值项二：", "数值项三：",
-                                    "日期项一：", "日期项二：", "日期项三："};
+    const char* const labels[11] = {
+        QT_TRANSLATE_NOOP("TfrmZDYset", "字符项一："),
+        QT_TRANSLATE_NOOP("TfrmZDYset", "字符项二："),
+        QT_TRANSLATE_NOOP("TfrmZDYset", "字符项三："),
+        QT_TRANSLATE_NOOP("TfrmZDYset", "字符项四："),
+        QT_TRANSLATE_NOOP("TfrmZDYset", "字符项五："),
+        QT_TRANSLATE_NOOP("TfrmZDYset", "数值项一："),
+        QT_TRANSLATE_NOOP("TfrmZDYset", "数值项二："),
+        QT_TRANSLATE_NOOP("TfrmZDYset", "数值项三："),
+        QT_TRANSLATE_NOOP("TfrmZDYset", "日期项一："),
+        QT_TRANSLATE_NOOP("TfrmZDYset", "日期项二："),
+        QT_TRANSLATE_NOOP("TfrmZDYset", "日期项三："),
+    };
     for (int i = 0; i < 11; ++i) {
         m_captions[i] = new QLineEdit(Session.keyValue(i + 1));
         m_captions[i]->setObjectName(QStringLiteral("edtKey%1").arg(i + 1));
         // Text fields in the first column, numbers and dates in the second.
         const int column = i < 5 ? 0 : 2;
         const int row = i < 5 ? i : i - 5;
-        captionsGrid->addWidget(new QLabel(QString::fromUtf8(labels[i])), row, column);
+        captionsGrid->addWidget(new QLabel(tr(labels[i])), row, column);
         captionsGrid->addWidget(m_captions[i], row, column + 1);
     }
     captionsGrid->setRowStretch(6, 1);
@@ -158,7 +167,7 @@ TfrmZDYset::TfrmZDYset(QWidget* parent) : QDialog(parent)
     auto* tabs = new QHBoxLayout;
     auto* group = new QButtonGroup(this);
     const char* const pageNames[2] = {"btnPageDecimals", "btnPageCaptions"};
-    const QString pageCaptions[2] = {QStringLiteral("小数位数"), QStringLiteral("自定义项目")};
+    const QString pageCaptions[2] = {tr("小数位数"), tr("自定义项目")};
     for (int i = 0; i < 2; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(pageNames[i]));
@@ -172,9 +181,9 @@ TfrmZDYset::TfrmZDYset(QWidget* parent) : QDialog(parent)
     tabs->addStretch(1);
     connect(group, &QButtonGroup::idClicked, m_pages, &QStackedWidget::setCurrentIndex);
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
-    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    auto* close = new QPushButton(tr("关闭"), this);
     close->setObjectName(QStringLiteral("btnClose"));
     for (QPushButton* b : {ok, close})
         b->setAutoDefault(false);
@@ -251,7 +260,7 @@ bool TfrmZDYset::save()
     Session.AutoCode = m_autoCode->isChecked();
     Session.AutoContractCode = m_autoContractCode->isChecked();
     Session.PrintRows = m_printRows->value();
-    ShowMess(QStringLiteral("当前软件设置更改成功！"), mkInfo);
+    ShowMess(tr("当前软件设置更改成功！"), mkInfo);
     accept();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "common/CategoryList.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QHeaderView>
 
 class CategoryList::Model : public QAbstractTableModel
@@ -22,7 +23,7 @@ public:
             return {};
         if (column == 0)
             return QString::number(row);
-        return row == 0 ? QStringLiteral("全部") : m_names.at(row - 1);
+        return row == 0 ? QCoreApplication::translate("CategoryList", "全部") : m_names.at(row - 1);
     }
 
     const QString& caption() const { return m_caption; }

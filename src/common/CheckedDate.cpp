@@ -5,6 +5,7 @@
 #include "platform/UserDialogs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -120,7 +121,8 @@ bool DatesAreValid(QWidget* root)
     for (DateBox* box : root->findChildren<DateBox*>()) {
         if (!box->isVisibleTo(root) || !box->isEnabled() || box->isValidInput())
             continue;
-        ShowMess(QStringLiteral("“%1”不是有效的日期，请重新输入！").arg(box->text().trimmed()),
+        ShowMess(QCoreApplication::translate("CheckedDate", "“%1”不是有效的日期，请重新输入！")
+                     .arg(box->text().trimmed()),
                  mkInfo);
         box->setFocus();
         return false;

@@ -161,9 +161,7 @@ DataGrid::DataGrid(QWidget* parent)
     connect(m_model, &RecordModel::readingFinished, this, [this](bool ok, const QString& error) {
         m_wantedId = QVariant();
         if (!ok)
-            ShowFailure(
-                QStringLiteral("列表没有读完，只显示已读取的 %1 行。").arg(m_model->rowCount()),
-                error);
+            ShowFailure(tr("列表没有读完，只显示已读取的 %1 行。").arg(m_model->rowCount()), error);
     });
 }
 
@@ -237,10 +235,9 @@ bool DataGrid::readAllRows()
     RecordModel* model = m_model;
     if (model->isComplete())
         return true;
-    QProgressDialog progress(QStringLiteral("正在读取列表的全部记录……"), QStringLiteral("取消"), 0,
-                             0, this);
+    QProgressDialog progress(tr("正在读取列表的全部记录……"), tr("取消"), 0, 0, this);
     progress.setObjectName(QStringLiteral("dlgReadingRows"));
-    progress.setWindowTitle(QStringLiteral("读取记录"));
+    progress.setWindowTitle(tr("读取记录"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     const bool read = model->readAll([&progress](int rows, qint64 total) {
@@ -248,7 +245,7 @@ bool DataGrid::readAllRows()
             progress.setMaximum(int(qMin<qint64>(total, INT_MAX)));
             progress.setValue(qMin(rows, progress.maximum()));
         }
-        progress.setLabelText(QStringLiteral("正在读取列表的全部记录：已读 %1 条").arg(rows));
+        progress.setLabelText(tr("正在读取列表的全部记录：已读 %1 条").arg(rows));
         return !progress.wasCanceled();
     });
     return read && !progress.wasCanceled();

@@ -1,15 +1,16 @@
 #include "common/DialogButtons.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 QHBoxLayout* okCancelButtons(QDialog* dialog, std::function<void()> onOk)
 {
-    auto* ok = new QPushButton(QStringLiteral("确定"), dialog);
+    auto* ok = new QPushButton(QCoreApplication::translate("DialogButtons", "确定"), dialog);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), dialog);
+    auto* cancel = new QPushButton(QCoreApplication::translate("DialogButtons", "取消"), dialog);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     if (onOk)
         QObject::connect(ok, &QPushButton::clicked, dialog, std::move(onOk));

@@ -2,6 +2,7 @@
 
 #include "common/DataGrid.h"
 #include "common/DialogButtons.h"
+#include "data/SeedLayouts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,14 +14,14 @@ FieldListDialog::FieldListDialog(DataGrid* grid, QWidget* parent)
     : QDialog(parent), m_grid(grid), m_list(new QListWidget(this))
 {
     setObjectName(QStringLiteral("FieldListDialog"));
-    setWindowTitle(QStringLiteral("字段列表"));
+    setWindowTitle(tr("字段列表"));
     m_list->setObjectName(QStringLiteral("lstFields"));
 
     const QHeaderView* h = grid->view()->horizontalHeader();
     const RecordModel* model = grid->model();
     for (int visual = 0; visual < model->columnCount(); ++visual) {
         const int logical = h->logicalIndex(visual);
-        auto* item = new QListWidgetItem(model->gridColumn(logical).title, m_list);
+        auto* item = new QListWidgetItem(displayCaption(model->gridColumn(logical).title), m_list);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(h->isSectionHidden(logical) ? Qt::Unchecked : Qt::Checked);
         item->setData(Qt::UserRole, logical);

@@ -20,8 +20,7 @@ FieldValueDialog::FieldValueDialog(Mode mode, const QString& prompt, const QStri
       m_edit(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("FieldValueDialog"));
-    setWindowTitle(mode == PictureNameMode ? QStringLiteral("提示 ")
-                                           : QStringLiteral("批量修改当前列"));
+    setWindowTitle(mode == PictureNameMode ? tr("提示 ") : tr("批量修改当前列"));
     m_prompt->setObjectName(QStringLiteral("lblPrompt"));
     m_edit->setObjectName(QStringLiteral("edtValue"));
     // A longer initial text is shown whole (QLineEdit would cut it) and
@@ -74,17 +73,17 @@ bool FieldValueDialog::tryAccept()
 {
     const QString v = value();
     if (v.trimmed().isEmpty()) {
-        ShowMess(QStringLiteral("当前输入不能为空！"), mkInfo);
+        ShowMess(tr("当前输入不能为空！"), mkInfo);
         m_edit->setFocus();
         return false;
     }
     if (m_maxLength > 0 && v.size() > m_maxLength) {
-        ShowMess(QStringLiteral("当前输入不能超过%1个字符！").arg(m_maxLength), mkInfo);
+        ShowMess(tr("当前输入不能超过%1个字符！").arg(m_maxLength), mkInfo);
         m_edit->setFocus();
         return false;
     }
     if (m_mode == PictureNameMode && QFileInfo::exists(QDir(imagesFolder()).filePath(v))) {
-        ShowMess(QStringLiteral("当前文件名已经存在，请更换图片名！"), mkInfo);
+        ShowMess(tr("当前文件名已经存在，请更换图片名！"), mkInfo);
         m_edit->setFocus();
         return false;
     }

@@ -33,7 +33,7 @@ public:
     static std::optional<QString> askPictureName(const QString& prompt, const QString& initialText,
                                                  QWidget* parent = nullptr);
 
-    static QString defaultPrompt() { return QStringLiteral("请输入要填写的字段值："); }
+    static QString defaultPrompt() { return tr("请输入要填写的字段值："); }
     // The folder whose file names a picture name must not take.
     static QString imagesFolder();
 

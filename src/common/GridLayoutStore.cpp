@@ -4,6 +4,7 @@
 #include "data/SeedLayouts.h"
 #include "data/TransactionGuard.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -45,7 +46,7 @@ bool GridLayoutStore::load(const QString& name, GridColumns* columns, QString* e
 {
     columns->clear();
     if (!m_db.isOpen()) {
-        setError(error, QStringLiteral("数据库未连接"));
+        setError(error, QCoreApplication::translate("GridLayoutStore", "数据库未连接"));
         return false;
     }
     const QString sql =
@@ -82,7 +83,7 @@ bool GridLayoutStore::load(const QString& name, GridColumns* columns, QString* e
 bool GridLayoutStore::save(const QString& name, const GridColumns& columns, QString* error)
 {
     if (!m_db.isOpen()) {
-        setError(error, QStringLiteral("数据库未连接"));
+        setError(error, QCoreApplication::translate("GridLayoutStore", "数据库未连接"));
         return false;
     }
     const SqlDialect& d = m_db.dialect();

@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 namespace {
@@ -52,7 +53,8 @@ bool SaveGridLayout(DataGrid* grid, const QString& name)
 
 bool AskAndSaveGridLayout(DataGrid* grid, const QString& name)
 {
-    if (ShowMess(QStringLiteral("真的要保存当前网格设置吗？"), mkQuestion) != 1)
+    if (ShowMess(QCoreApplication::translate("GridLayouts", "真的要保存当前网格设置吗？"),
+                 mkQuestion) != 1)
         return false;
     return SaveGridLayout(grid, name);
 }

@@ -3,8 +3,10 @@
 #include "common/DataGrid.h"
 #include "common/RecordModel.h"
 #include "common/XlsxExport.h"
+#include "data/SeedLayouts.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -55,8 +57,9 @@ QString GridPrintFooterText(const QString& footer)
     if (t.isEmpty())
         return QString();
     if (t.compare(QLatin1String("date"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("打印日期：") +
-               Clock::today().toString(QStringLiteral("yyyy年MM月dd日"));
+        return QCoreApplication::translate("GridPrint", "打印日期：%1")
+            .arg(Clock::today().toString(
+                QCoreApplication::translate("GridPrint", "yyyy年MM月dd日")));
     return footer;
 }
 
@@ -112,9 +115,10 @@ GridPrintLayout::GridPrintLayout(const RecordModel& model, const GridColumns& co
     if (m_options.mode == 0) {
         for (const Column& c : m_columns) {
             if (c.modelColumn >= 0)
-                m_titlesRow = qMax(m_titlesRow, textHeight(model.gridColumn(c.modelColumn).title,
-                                                           c.width - 2 * m_pad, m_bold) +
-                                                    2 * m_pad);
+                m_titlesRow = qMax(m_titlesRow,
+                                   textHeight(displayCaption(model.gridColumn(c.modelColumn).title),
+                                              c.width - 2 * m_pad, m_bold) +
+                                       2 * m_pad);
         }
     }
     bool anyFooter = false;
@@ -186,7 +190,7 @@ void GridPrintLayout::paintTitles(QPainter& painter, double y) const
         painter.fillRect(cell, kTitlesFill);
         painter.setPen(Qt::black);
         if (c.modelColumn >= 0) {
-            const QString title = m_model.gridColumn(c.modelColumn).title;
+            const QString title = displayCaption(m_model.gridColumn(c.modelColumn).title);
             const QRectF inner = cell.adjusted(m_pad, m_pad, -m_pad, -m_pad);
             if (m_options.mode == 0)
                 painter.drawText(inner, int(Qt::AlignCenter) | kTextFlagsWrapped, title);
@@ -290,7 +294,9 @@ void GridPrintLayout::paintPage(QPainter& painter, int page) const
                          margin.elidedText(m_options.header, Qt::ElideRight, m_width));
     const QRectF footerBand(0, m_height - m_bandHeight, m_width, m_bandHeight);
     painter.drawText(footerBand, Qt::AlignHCenter | Qt::AlignVCenter,
-                     QStringLiteral("第 %1 页 共 %2 页").arg(page + 1).arg(pageCount()));
+                     QCoreApplication::translate("GridPrint", "第 %1 页 共 %2 页")
+                         .arg(page + 1)
+                         .arg(pageCount()));
     if (!m_options.footer.isEmpty())
         painter.drawText(footerBand, Qt::AlignRight | Qt::AlignVCenter, m_options.footer);
 
@@ -400,7 +406,7 @@ void PrintGrid(DataGrid* grid, const QString& title, int mode, const QString& fo
         previewRunner()(&printer, paint);
     } else {
         QPrintPreviewDialog dialog(&printer, grid->window());
-        dialog.setWindowTitle(QStringLiteral("打印预览 - %1").arg(title));
+        dialog.setWindowTitle(QCoreApplication::translate("GridPrint", "打印预览 - %1").arg(title));
         dialog.resize(1000, 760);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, paint);
         dialog.exec();

@@ -30,10 +30,10 @@ struct StandardCommand
 
 // The paging and output commands, in tool-bar order after "查询".
 const StandardCommand kPaging[] = {
-    {"tbFirst", "首项", QKeySequence::UnknownKey, Qt::Key_Home},
-    {"tbPrior", "前项", QKeySequence::UnknownKey, Qt::Key_PageUp},
-    {"tbNext", "后项", QKeySequence::UnknownKey, Qt::Key_PageDown},
-    {"tbLast", "末项", QKeySequence::UnknownKey, Qt::Key_End},
+    {"tbFirst", QT_TRANSLATE_NOOP("ListScreen", "首项"), QKeySequence::UnknownKey, Qt::Key_Home},
+    {"tbPrior", QT_TRANSLATE_NOOP("ListScreen", "前项"), QKeySequence::UnknownKey, Qt::Key_PageUp},
+    {"tbNext", QT_TRANSLATE_NOOP("ListScreen", "后项"), QKeySequence::UnknownKey, Qt::Key_PageDown},
+    {"tbLast", QT_TRANSLATE_NOOP("ListScreen", "末项"), QKeySequence::UnknownKey, Qt::Key_End},
 };
 
 const char* const kOutputs[] = {"tbPrint", "tbDesign", "tbExport"};
@@ -70,15 +70,15 @@ ListScreen::ListScreen(const Options& options, QWidget* parent)
     };
 
     if (options.queryCommand) {
-        QAction* q = addCommand(QStringLiteral("tbQuery"), QStringLiteral("查询"),
-                                QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QAction* q =
+            addCommand(QStringLiteral("tbQuery"), tr("查询"), QKeySequence(Qt::CTRL | Qt::Key_Q));
         connect(q, &QAction::triggered, this, [this] { requery(); });
         m_firstAction = q;
     }
     static const RecordNavigator::Move moves[] = {RecordNavigator::First, RecordNavigator::Prior,
                                                   RecordNavigator::Next, RecordNavigator::Last};
     for (int i = 0; i < 4; ++i) {
-        QAction* a = addCommand(QLatin1String(kPaging[i].name), QString::fromUtf8(kPaging[i].text),
+        QAction* a = addCommand(QLatin1String(kPaging[i].name), tr(kPaging[i].text),
                                 QKeySequence(kPaging[i].key));
         const RecordNavigator::Move move = moves[i];
         connect(a, &QAction::triggered, this, [this, move] { moveTo(move); });
@@ -86,7 +86,7 @@ ListScreen::ListScreen(const Options& options, QWidget* parent)
             m_firstAction = a;
     }
 
-    QAction* printAction = addCommand(QStringLiteral("tbPrint"), QStringLiteral("打印"), {});
+    QAction* printAction = addCommand(QStringLiteral("tbPrint"), tr("打印"), {});
     connect(printAction, &QAction::triggered, this, [this] { print(0); });
     if (!options.printFormats.isEmpty()) {
         auto* menu = new QMenu(this);
@@ -100,13 +100,13 @@ ListScreen::ListScreen(const Options& options, QWidget* parent)
         if (auto* button = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(printAction)))
             button->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    connect(addCommand(QStringLiteral("tbDesign"), QStringLiteral("设置"), {}), &QAction::triggered,
-            this, [this] { design(); });
-    connect(addCommand(QStringLiteral("tbExport"), QStringLiteral("导出"), {}), &QAction::triggered,
-            this, [this] { exportResult(); });
+    connect(addCommand(QStringLiteral("tbDesign"), tr("设置"), {}), &QAction::triggered, this,
+            [this] { design(); });
+    connect(addCommand(QStringLiteral("tbExport"), tr("导出"), {}), &QAction::triggered, this,
+            [this] { exportResult(); });
     m_toolBar->addSeparator();
     // Esc closes through QDialog::reject; the command shows the key only.
-    QAction* exit = addCommand(QStringLiteral("tbExit"), QStringLiteral("退出"), {});
+    QAction* exit = addCommand(QStringLiteral("tbExit"), tr("退出"), {});
     connect(exit, &QAction::triggered, this, &QDialog::reject);
 
     m_criteria = new QFrame(this);
@@ -123,10 +123,10 @@ ListScreen::ListScreen(const Options& options, QWidget* parent)
     m_bodyLayout->addWidget(m_grid);
 
     m_grid->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* chooseColumns = new QAction(QStringLiteral("显示字段列表"), m_grid->view());
+    auto* chooseColumns = new QAction(tr("显示字段列表"), m_grid->view());
     chooseColumns->setObjectName(QStringLiteral("mnuFieldList"));
     connect(chooseColumns, &QAction::triggered, this, [this] { ChooseGridColumns(m_grid); });
-    auto* saveLayout = new QAction(QStringLiteral("保存当前设置"), m_grid->view());
+    auto* saveLayout = new QAction(tr("保存当前设置"), m_grid->view());
     saveLayout->setObjectName(QStringLiteral("mnuSaveLayout"));
     connect(saveLayout, &QAction::triggered, this, [this] {
         AskAndSaveGridLayout(m_grid, m_options.saveLayoutName.isEmpty() ? m_options.layoutName
@@ -144,7 +144,7 @@ ListScreen::ListScreen(const Options& options, QWidget* parent)
         m_panels[i]->setMinimumWidth(i == 2 ? 140 : 80);
         status->addWidget(m_panels[i], i == 1 ? 1 : 0);
     }
-    m_panels[3]->setText(QStringLiteral("璞朔软件  "));
+    m_panels[3]->setText(tr("璞朔软件  "));
     layout->addWidget(status);
 
     if (!options.layoutName.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "common/RecordNavigator.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeySequence>
 #include <QString>
@@ -47,7 +48,7 @@ public:
         bool queryCommand = true;
         // Paging and output stay disabled until the first query.
         bool outputsAfterFirstQuery = true;
-        QString countPrefix = QStringLiteral("记录数/");
+        QString countPrefix = QCoreApplication::translate("ListScreen", "记录数/");
         // Entries of the "打印" menu; the button itself runs the first.
         QStringList printFormats;
         // The layout "保存当前设置" writes, when spelt otherwise than layoutName.

@@ -2,6 +2,7 @@
 #include "common/NumberText.h"
 #include "common/RowReader.h"
 #include "data/Schema.h"
+#include "data/SeedLayouts.h"
 #include "data/StoredDate.h"
 
 #include <QCoreApplication>
@@ -439,7 +440,7 @@ QString RecordModel::displayText(int row, int column) const
     case RecordSet::Kind::Real:
         return FormatNumber(m_records.number(rec, field), m_columns.at(column).displayFormat);
     case RecordSet::Kind::Blob:
-        return QStringLiteral("(二进制)");
+        return tr("(二进制)");
     case RecordSet::Kind::Text:
         break;
     }
@@ -480,7 +481,7 @@ QString RecordModel::footerText(int column) const
     const GridColumn& c = m_columns.at(column);
     switch (c.footerType) {
     case GridColumn::FooterText:
-        return c.footerValue;
+        return displayCaption(c.footerValue);
     case GridColumn::FooterSum:
         // A list still being read shows no sum until the whole is counted:
         // never the sum of the rows that happen to be here.
@@ -585,7 +586,7 @@ bool RecordModel::applyPending(Database& db, const QString& table, const SqlPara
     const Schema::Table* t = Schema::findTable(table);
     if (!t) {
         if (error)
-            *error = QStringLiteral("未知的数据表 ") + table;
+            *error = tr("未知的数据表 ") + table;
         return false;
     }
     for (qint64 id : m_deletedIds) {
@@ -733,7 +734,7 @@ QVariant RecordModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return m_columns.at(section).title;
+        return displayCaption(m_columns.at(section).title);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignCenter);
     return {};

@@ -11,11 +11,13 @@ RecordNavigator::RecordNavigator(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("navRecord"));
     static const char* const kNames[] = {"btnFirst", "btnPrior", "btnNext", "btnLast"};
-    static const char* const kCaptions[] = {"首项", "前项", "后项", "末项"};
+    static const char* const kCaptions[] = {
+        QT_TRANSLATE_NOOP("RecordNavigator", "首项"), QT_TRANSLATE_NOOP("RecordNavigator", "前项"),
+        QT_TRANSLATE_NOOP("RecordNavigator", "后项"), QT_TRANSLATE_NOOP("RecordNavigator", "末项")};
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(kCaptions[i]), this);
+        auto* b = new QPushButton(tr(kCaptions[i]), this);
         b->setObjectName(QLatin1String(kNames[i]));
         b->setAutoDefault(false);
         // The focus stays in the field, as with the tool buttons of old.
@@ -55,7 +57,7 @@ int RecordNavigator::targetRow(Move move, int current, int count)
 
 QString RecordNavigator::leaveQuestion()
 {
-    return QStringLiteral("是否保存对当前记录的修改？");
+    return tr("是否保存对当前记录的修改？");
 }
 
 bool RecordNavigator::mayLeave(bool changed, const std::function<bool()>& save)

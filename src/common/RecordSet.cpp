@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -50,7 +51,7 @@ bool directReadingWorks(Database& db)
 
 QString unknownParameter(const QString& name)
 {
-    return QStringLiteral("语句中没有参数 %1").arg(name);
+    return QCoreApplication::translate("RecordSet", "语句中没有参数 %1").arg(name);
 }
 
 } // namespace
@@ -299,7 +300,7 @@ bool RecordSet::loadFirst(Database& db, const QString& sql, const SqlParams& par
         *more = false;
     if (!db.isOpen()) {
         if (error)
-            *error = QStringLiteral("数据库未连接");
+            *error = QCoreApplication::translate("RecordSet", "数据库未连接");
         return false;
     }
     bool unusable = !g_directAllowed || db.handle().driverName() != QLatin1String("QSQLITE") ||

@@ -1,5 +1,6 @@
 #include "common/RowReader.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
@@ -16,8 +17,8 @@ public:
         const QByteArray path = file.toUtf8();
         if (sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {
-            m_error =
-                m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("无法打开数据库");
+            m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
+                           : QCoreApplication::translate("RowReader", "无法打开数据库");
             return;
         }
         // A writer of another workstation holds the file for a moment only.

@@ -1,6 +1,7 @@
 #include "common/SortDialog.h"
 
 #include "common/DataGrid.h"
+#include "data/SeedLayouts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -51,14 +52,14 @@ SortDialog::SortDialog(DataGrid* grid, QWidget* parent)
     : QDialog(parent), m_columns(grid->columns()), m_table(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("SortDialog"));
-    setWindowTitle(QStringLiteral("排序对话框"));
+    setWindowTitle(tr("排序对话框"));
 
     m_table->setObjectName(QStringLiteral("sgSort"));
     m_table->setColumnCount(2);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("字段"), QStringLiteral("排序方式")});
+    m_table->setHorizontalHeaderLabels({tr("字段"), tr("排序方式")});
     m_table->setRowCount(int(m_columns.size()));
     for (int r = 0; r < m_columns.size(); ++r) {
-        m_table->setItem(r, 0, readOnlyItem(m_columns.at(r).title));
+        m_table->setItem(r, 0, readOnlyItem(displayCaption(m_columns.at(r).title)));
         m_table->setItem(r, 1, new QTableWidgetItem(QString()));
     }
     m_table->setItemDelegateForColumn(1, new DirectionDelegate(m_table));
@@ -75,18 +76,18 @@ SortDialog::SortDialog(DataGrid* grid, QWidget* parent)
     connect(m_table, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { cycleDirection(row); });
 
-    auto* hint = new QLabel(
-        QStringLiteral("提示：双击空白处切换排序方式（升降无），单击上下移动键调整优先顺序"), this);
+    auto* hint =
+        new QLabel(tr("提示：双击空白处切换排序方式（升降无），单击上下移动键调整优先顺序"), this);
     hint->setObjectName(QStringLiteral("lblHint"));
     hint->setWordWrap(true);
 
-    auto* up = new QPushButton(QStringLiteral("上移"), this);
+    auto* up = new QPushButton(tr("上移"), this);
     up->setObjectName(QStringLiteral("btnUp"));
-    auto* down = new QPushButton(QStringLiteral("下移"), this);
+    auto* down = new QPushButton(tr("下移"), this);
     down->setObjectName(QStringLiteral("btnDown"));
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    auto* cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     for (QPushButton* b : {up, down, ok, cancel})
         b->setAutoDefault(false);
@@ -194,7 +195,7 @@ QString SortDialog::sortText() const
         const QString t = title(r);
         QString field;
         for (const GridColumn& c : m_columns) {
-            if (c.title == t) {
+            if (displayCaption(c.title) == t) {
                 field = c.fieldName;
                 break;
             }

@@ -22,8 +22,8 @@ public:
     // The sort text, or nothing when the operator cancels.
     static std::optional<QString> execute(DataGrid* grid, QWidget* parent = nullptr);
 
-    static QString ascending() { return QStringLiteral("升序"); }
-    static QString descending() { return QStringLiteral("降序"); }
+    static QString ascending() { return tr("升序"); }
+    static QString descending() { return tr("降序"); }
 
     QTableWidget* table() const { return m_table; }
     int rowCount() const;

@@ -2,8 +2,10 @@
 
 #include "common/RecordModel.h"
 #include "data/FilePublish.h"
+#include "data/SeedLayouts.h"
 #include "data/StoredDate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -124,11 +126,13 @@ QString reason(lxw_error e)
 {
     switch (e) {
     case LXW_ERROR_CREATING_XLSX_FILE:
-        return QStringLiteral("无法创建文件，请检查文件夹是否存在、是否有写入权限。");
+        return QCoreApplication::translate("XlsxExport",
+                                           "无法创建文件，请检查文件夹是否存在、是否有写入权限。");
     case LXW_ERROR_CREATING_TMPFILE:
-        return QStringLiteral("无法创建临时文件，请检查临时文件夹的空间和权限。");
+        return QCoreApplication::translate("XlsxExport",
+                                           "无法创建临时文件，请检查临时文件夹的空间和权限。");
     case LXW_ERROR_MEMORY_MALLOC_FAILED:
-        return QStringLiteral("内存不足。");
+        return QCoreApplication::translate("XlsxExport", "内存不足。");
     default:
         return QString::fromUtf8(lxw_strerror(e));
     }
@@ -202,7 +206,8 @@ QList<int> ModelColumnsOf(const RecordModel& model, const GridColumns& columns)
 namespace {
 
 bool writeWorkbook(const QString& filePath, const QString& title, const RecordModel& model,
-                   const GridColumns& columns, QString* error)
+                   const GridColumns& columns, QString* error,
+                   const std::function<bool(qint64, qint64)>& progress)
 {
     auto fail = [&](const QString& why) {
         if (error)
@@ -210,11 +215,11 @@ bool writeWorkbook(const QString& filePath, const QString& title, const RecordMo
         return false;
     };
     if (model.rowCount() + 1 > LXW_ROW_MAX)
-        return fail(QStringLiteral("行数 %1 超过了电子表格的上限 %2。")
+        return fail(QCoreApplication::translate("XlsxExport", "行数 %1 超过了电子表格的上限 %2。")
                         .arg(model.rowCount())
                         .arg(LXW_ROW_MAX - 1));
     if (columns.size() > LXW_COL_MAX)
-        return fail(QStringLiteral("列数 %1 超过了电子表格的上限 %2。")
+        return fail(QCoreApplication::translate("XlsxExport", "列数 %1 超过了电子表格的上限 %2。")
                         .arg(columns.size())
                         .arg(LXW_COL_MAX));
 
@@ -234,12 +239,14 @@ bool writeWorkbook(const QString& filePath, const QString& title, const RecordMo
     const QByteArray path = QFile::encodeName(filePath);
     lxw_workbook* workbook = workbook_new_opt(path.constData(), &options);
     if (!workbook)
-        return fail(QStringLiteral("无法创建工作簿“%1”。").arg(filePath));
+        return fail(
+            QCoreApplication::translate("XlsxExport", "无法创建工作簿“%1”。").arg(filePath));
     const QByteArray sheetName = SheetNameForTitle(title).toUtf8();
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.constData());
     if (!sheet) {
         lxw_workbook_free(workbook);
-        return fail(QStringLiteral("工作表名称“%1”无效。").arg(QString::fromUtf8(sheetName)));
+        return fail(QCoreApplication::translate("XlsxExport", "工作表名称“%1”无效。")
+                        .arg(QString::fromUtf8(sheetName)));
     }
 
     QHash<QString, lxw_format*> formats;
@@ -277,15 +284,25 @@ bool writeWorkbook(const QString& filePath, const QString& title, const RecordMo
         if (status == LXW_NO_ERROR)
             status = worksheet_set_column_pixels(sheet, o.sheetColumn, o.sheetColumn,
                                                  uint32_t(qMax(gc.width, 8)), o.format);
-        const QByteArray caption = cellText(gc.title).toUtf8();
+        // The headings in the interface's language, as the grid shows them.
+        const QByteArray caption = cellText(displayCaption(gc.title)).toUtf8();
         if (status == LXW_NO_ERROR && !caption.isEmpty())
             status = worksheet_write_string(sheet, 0, o.sheetColumn, caption.constData(), nullptr);
     }
 
+    // Booleans are values, not interface text: the spreadsheet import reads
+    // them back whatever the language of the export.
     const QString yes = QStringLiteral("是");
     const QString no = QStringLiteral("否");
     QByteArray utf8;
+    const qint64 rowCount = model.rowCount();
     for (int row = 0; row < model.rowCount() && status == LXW_NO_ERROR; ++row) {
+        if (progress && row > 0 && row % kXlsxProgressRows == 0 && !progress(row, rowCount)) {
+            // Stopped by the operator: the half-written workbook is dropped
+            // (the caller removes its file).
+            lxw_workbook_free(workbook);
+            return fail(QString());
+        }
         const lxw_row_t sheetRow = lxw_row_t(row + 1);
         const int rec = model.recordRow(row);
         for (const OutColumn& o : out) {
@@ -319,14 +336,19 @@ bool writeWorkbook(const QString& filePath, const QString& title, const RecordMo
                 break;
         }
     }
+    if (status == LXW_NO_ERROR && progress && !progress(rowCount, rowCount)) {
+        lxw_workbook_free(workbook);
+        return fail(QString());
+    }
     if (status != LXW_NO_ERROR) {
         // Closing still writes a file; it holds the rows up to the failure.
         workbook_close(workbook);
-        return fail(QStringLiteral("写入工作表失败：%1").arg(reason(status)));
+        return fail(
+            QCoreApplication::translate("XlsxExport", "写入工作表失败：%1").arg(reason(status)));
     }
     const lxw_error closed = workbook_close(workbook);
     if (closed != LXW_NO_ERROR)
-        return fail(QStringLiteral("无法写入文件“%1”：%2")
+        return fail(QCoreApplication::translate("XlsxExport", "无法写入文件“%1”：%2")
                         .arg(QDir::toNativeSeparators(filePath), reason(closed)));
     return true;
 }
@@ -334,7 +356,8 @@ bool writeWorkbook(const QString& filePath, const QString& title, const RecordMo
 } // namespace
 
 bool WriteGridToXlsx(const QString& filePath, const QString& title, const RecordModel& model,
-                     const GridColumns& columns, QString* error)
+                     const GridColumns& columns, QString* error,
+                     const std::function<bool(qint64, qint64)>& progress)
 {
     // Written beside the target under a name of its own and put in place
     // when whole: a failure or a crash never leaves half a workbook under
@@ -343,12 +366,12 @@ bool WriteGridToXlsx(const QString& filePath, const QString& title, const Record
     const QString temp = FilePublish::createTemporaryBeside(filePath, &why);
     if (temp.isEmpty()) {
         if (error)
-            *error =
-                QStringLiteral("无法写入文件“%1”：%2").arg(QDir::toNativeSeparators(filePath), why);
+            *error = QCoreApplication::translate("XlsxExport", "无法写入文件“%1”：%2")
+                         .arg(QDir::toNativeSeparators(filePath), why);
         return false;
     }
-    if (writeWorkbook(temp, title, model, columns, error) && FilePublish::syncFile(temp, error) &&
-        FilePublish::replace(temp, filePath, error))
+    if (writeWorkbook(temp, title, model, columns, error, progress) &&
+        FilePublish::syncFile(temp, error) && FilePublish::replace(temp, filePath, error))
         return true;
     QFile::remove(temp);
     return false;

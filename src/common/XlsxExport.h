@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class RecordModel;
 
 // Writing a list grid into a new .xlsx workbook: one sheet named after the
@@ -32,5 +34,11 @@ QList<int> ModelColumnsOf(const RecordModel& model, const GridColumns& columns);
 // table, except in lists of more than 200,000 cells, which are streamed with
 // their text in the cells. Replaces an existing file. False, with the reason,
 // when the file cannot be written.
+// `progress` (when given) hears the rows written so far of all the rows,
+// every kXlsxProgressRows rows and once at the end of the rows; its "false"
+// stops the export: nothing is written, an existing file stays as it was,
+// and the result is false with an empty reason.
+inline constexpr int kXlsxProgressRows = 1000;
 bool WriteGridToXlsx(const QString& filePath, const QString& title, const RecordModel& model,
-                     const GridColumns& columns, QString* error = nullptr);
+                     const GridColumns& columns, QString* error = nullptr,
+                     const std::function<bool(qint64, qint64)>& progress = {});

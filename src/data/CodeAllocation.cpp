@@ -1,5 +1,7 @@
 #include "data/CodeAllocation.h"
 
+#include <QCoreApplication>
+
 namespace CodeAllocation {
 
 namespace {
@@ -23,13 +25,17 @@ AllocatedCode failure(const QString& text)
 AllocatedCode incrementTail(const QString& tail, int width)
 {
     if (tail.size() != width || !allDigits(tail))
-        return failure(QStringLiteral("编号末尾“%1”不是%2位数字").arg(tail).arg(width));
+        return failure(QCoreApplication::translate("CodeAllocation", "编号末尾“%1”不是%2位数字")
+                           .arg(tail)
+                           .arg(width));
     // Counting with a leading 1 keeps the zeros: 1007 + 1 = 1008 -> 008.
     const qlonglong next = (QStringLiteral("1") + tail).toLongLong() + 1;
     const QString digits = QString::number(next).mid(1);
     if (digits.size() != width || QString::number(next).at(0) != QLatin1Char('1'))
         return failure(
-            QStringLiteral("编号已用完（%1 之后没有可用的%2位编号）").arg(tail).arg(width));
+            QCoreApplication::translate("CodeAllocation", "编号已用完（%1 之后没有可用的%2位编号）")
+                .arg(tail)
+                .arg(width));
     return {digits, QString()};
 }
 
@@ -51,7 +57,7 @@ AllocatedCode nextPlain(const QString& largest, int width)
     if (largest.isEmpty())
         return incrementTail(QString(width, QLatin1Char('0')), width);
     if (largest.size() < width)
-        return failure(QStringLiteral("编号“%1”太短").arg(largest));
+        return failure(QCoreApplication::translate("CodeAllocation", "编号“%1”太短").arg(largest));
     AllocatedCode tail = incrementTail(largest.right(width), width);
     if (tail)
         tail.code = largest.left(largest.size() - width) + tail.code;
@@ -66,7 +72,8 @@ QString treeSearchPrefix(const QString& selected, int mode)
 AllocatedCode nextTree(const QString& selected, int mode, const QString& largestUnder)
 {
     if (mode != 1 && mode != 2)
-        return failure(QStringLiteral("未知的编号方式 %1").arg(mode));
+        return failure(
+            QCoreApplication::translate("CodeAllocation", "未知的编号方式 %1").arg(mode));
     // The largest code under the parent may lie deeper: cut it to the level
     // of the new node. Nothing at that level yet (the parent has no child,
     // or only itself was found): the first code under the parent.

@@ -1,5 +1,8 @@
 #include "data/Database.h"
 
+#include "platform/Language.h"
+
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -76,7 +79,7 @@ bool Database::open(const QString& filePath, const OpenOptions& options, QString
 bool Database::create(const QString& filePath, QString* error)
 {
     if (QFileInfo::exists(filePath)) {
-        setError(error, QStringLiteral("文件已存在: %1").arg(filePath));
+        setError(error, QCoreApplication::translate("Database", "文件已存在: %1").arg(filePath));
         return false;
     }
     return openConnection(filePath, FileState::New, {}, error);
@@ -93,17 +96,19 @@ bool Database::openConnection(const QString& filePath, FileState state, const Op
     close();
     const QFileInfo info(filePath);
     if (state != FileState::New && (!info.exists() || !info.isFile())) {
-        setError(error, QStringLiteral("数据库文件不存在: %1").arg(filePath));
+        setError(error,
+                 QCoreApplication::translate("Database", "数据库文件不存在: %1").arg(filePath));
         return false;
     }
     // SQLite takes an empty file for an empty database and would write a
     // header into it; a database of ours is never empty.
     if (state == FileState::Existing && info.size() == 0) {
-        setError(error, QStringLiteral("空文件不是数据库: %1").arg(filePath));
+        setError(error,
+                 QCoreApplication::translate("Database", "空文件不是数据库: %1").arg(filePath));
         return false;
     }
     if (state == FileState::Empty && info.size() != 0) {
-        setError(error, QStringLiteral("文件不是空的: %1").arg(filePath));
+        setError(error, QCoreApplication::translate("Database", "文件不是空的: %1").arg(filePath));
         return false;
     }
     // mode=rw keeps SQLite from creating a missing file.
@@ -181,13 +186,15 @@ QString Database::whyNotWritable(const QString& filePath)
     const QFileInfo info(filePath);
     const QString folder = info.absolutePath();
     if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "Database",
                    "数据库所在的文件夹 %1 不能写入（修改数据需要在该文件夹中建立日志文件）")
             .arg(QDir::toNativeSeparators(folder));
     if (info.exists() &&
         ::faccessat(AT_FDCWD, QFile::encodeName(info.absoluteFilePath()).constData(), W_OK,
                     AT_EACCESS) != 0)
-        return QStringLiteral("数据库文件 %1 是只读的").arg(QDir::toNativeSeparators(filePath));
+        return QCoreApplication::translate("Database", "数据库文件 %1 是只读的")
+            .arg(QDir::toNativeSeparators(filePath));
     return QString();
 }
 
@@ -199,33 +206,38 @@ QString Database::plainReason(const QString& detail)
         const char* engine;
         const char* plain;
     } kReasons[] = {
-        {"file is not a database", "文件不是数据库"},
-        {"database disk image is malformed", "数据库文件已损坏"},
-        {"unable to open database file", "无法打开数据库文件（文件夹不存在或没有权限）"},
-        {"attempt to write a readonly database", "数据库是只读的，不能写入"},
-        {"database is locked", "数据库正被其他程序使用"},
-        {"database table is locked", "数据库正被其他程序使用"},
-        {"database or disk is full", "磁盘已满"},
-        {"disk I/O error", "读写磁盘出错"},
-        {"no such table", "数据库缺少数据表"},
-        {"no such column", "数据库缺少字段"},
-        {"injected failure", "数据库操作失败"},
+        {"file is not a database", QT_TRANSLATE_NOOP("Database", "文件不是数据库")},
+        {"database disk image is malformed", QT_TRANSLATE_NOOP("Database", "数据库文件已损坏")},
+        {"unable to open database file",
+         QT_TRANSLATE_NOOP("Database", "无法打开数据库文件（文件夹不存在或没有权限）")},
+        {"attempt to write a readonly database",
+         QT_TRANSLATE_NOOP("Database", "数据库是只读的，不能写入")},
+        {"database is locked", QT_TRANSLATE_NOOP("Database", "数据库正被其他程序使用")},
+        {"database table is locked", QT_TRANSLATE_NOOP("Database", "数据库正被其他程序使用")},
+        {"database or disk is full", QT_TRANSLATE_NOOP("Database", "磁盘已满")},
+        {"disk I/O error", QT_TRANSLATE_NOOP("Database", "读写磁盘出错")},
+        {"no such table", QT_TRANSLATE_NOOP("Database", "数据库缺少数据表")},
+        {"no such column", QT_TRANSLATE_NOOP("Database", "数据库缺少字段")},
+        {"injected failure", QT_TRANSLATE_NOOP("Database", "数据库操作失败")},
     };
     for (const auto& r : kReasons) {
         if (detail.contains(QLatin1String(r.engine), Qt::CaseInsensitive))
-            return QString::fromUtf8(r.plain);
+            return QCoreApplication::translate("Database", r.plain);
     }
-    // Texts of the program itself are Chinese already: their first line.
+    // Texts of the program itself are in the interface's language already:
+    // their first line. Chinese ones are told by their script; under the
+    // English interface any English sentence reads as well as ours.
     QString first = detail.section(QLatin1Char('\n'), 0, 0).trimmed();
+    const bool english = Language::current() == Language::kEnglish && !first.isEmpty();
     for (const QChar c : std::as_const(first)) {
-        if (c.unicode() >= 0x3000) {
+        if (english || c.unicode() >= 0x3000) {
             while (first.endsWith(QChar(0x3002)) || first.endsWith(QChar(0xFF01)) ||
                    first.endsWith(QLatin1Char('.')))
                 first.chop(1);
             return first;
         }
     }
-    return QStringLiteral("数据库操作失败");
+    return QCoreApplication::translate("Database", "数据库操作失败");
 }
 
 void Database::close()
@@ -328,15 +340,15 @@ bool Database::injected(const QString& sql, QString* error) const
 SqlDialect::ReplaceResult Database::replaceContent(const QString& sourceFile, QString* error)
 {
     if (!isOpen()) {
-        setError(error, QStringLiteral("数据库未连接"));
+        setError(error, QCoreApplication::translate("Database", "数据库未连接"));
         return SqlDialect::ReplaceResult::Failed;
     }
     if (m_readOnly) {
-        setError(error, QStringLiteral("数据库以只读方式打开，不能恢复"));
+        setError(error, QCoreApplication::translate("Database", "数据库以只读方式打开，不能恢复"));
         return SqlDialect::ReplaceResult::Failed;
     }
     if (m_depth > 0) {
-        setError(error, QStringLiteral("恢复不能在事务中进行"));
+        setError(error, QCoreApplication::translate("Database", "恢复不能在事务中进行"));
         return SqlDialect::ReplaceResult::Failed;
     }
     if (injected(QStringLiteral("RESTORE FROM ") + sourceFile, error))
@@ -349,7 +361,7 @@ bool Database::exec(QSqlQuery& query, QString* error)
     // A query whose preparation failed holds no statement; running it would
     // at best replace the real reason with "no query".
     if (query.lastQuery().isEmpty()) {
-        setError(error, QStringLiteral("语句未准备好"));
+        setError(error, QCoreApplication::translate("Database", "语句未准备好"));
         return false;
     }
     if (!query.isActive() && query.lastError().type() == QSqlError::StatementError) {
@@ -368,7 +380,7 @@ bool Database::exec(QSqlQuery& query, QString* error)
 bool Database::exec(const QString& sql, const SqlParams& params, QString* error)
 {
     if (!isOpen()) {
-        setError(error, QStringLiteral("数据库未连接"));
+        setError(error, QCoreApplication::translate("Database", "数据库未连接"));
         return false;
     }
     if (injected(sql, error))
@@ -388,7 +400,7 @@ QVariant Database::scalar(const QString& sql, const SqlParams& params, bool* ok,
     if (ok)
         *ok = false;
     if (!isOpen()) {
-        setError(error, QStringLiteral("数据库未连接"));
+        setError(error, QCoreApplication::translate("Database", "数据库未连接"));
         return {};
     }
     if (injected(sql, error))
@@ -415,7 +427,8 @@ bool Database::makeSelfContained(QString* error)
     bool ok = false;
     const QString mode = scalar(m_dialect->selfContained(), {}, &ok, error).toString();
     if (ok && mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0) {
-        setError(error, QStringLiteral("无法结束日志模式（%1）").arg(mode));
+        setError(error,
+                 QCoreApplication::translate("Database", "无法结束日志模式（%1）").arg(mode));
         ok = false;
     }
     return ok;
@@ -428,7 +441,7 @@ bool Database::beginTransaction(QString* error)
         return true;
     }
     if (!isOpen()) {
-        setError(error, QStringLiteral("数据库未连接"));
+        setError(error, QCoreApplication::translate("Database", "数据库未连接"));
         return false;
     }
     if (injected(m_dialect->beginWrite(), error))
@@ -453,7 +466,7 @@ bool Database::commitTransaction(QString* error)
     }
     if (m_rollbackOnly) {
         rollbackTransaction();
-        setError(error, QStringLiteral("事务中的一步已失败，全部撤消"));
+        setError(error, QCoreApplication::translate("Database", "事务中的一步已失败，全部撤消"));
         return false;
     }
     QSqlQuery q(handle());

@@ -1,5 +1,6 @@
 #include "data/FilePublish.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,20 +28,20 @@ QString systemError(int code)
     switch (code) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("文件夹不存在");
+        return QCoreApplication::translate("FilePublish", "文件夹不存在");
     case EACCES:
     case EPERM:
-        return QStringLiteral("没有写入权限");
+        return QCoreApplication::translate("FilePublish", "没有写入权限");
     case EROFS:
-        return QStringLiteral("文件系统只读");
+        return QCoreApplication::translate("FilePublish", "文件系统只读");
     case ENOSPC:
-        return QStringLiteral("磁盘已满");
+        return QCoreApplication::translate("FilePublish", "磁盘已满");
     case EDQUOT:
-        return QStringLiteral("超出磁盘配额");
+        return QCoreApplication::translate("FilePublish", "超出磁盘配额");
     case EIO:
-        return QStringLiteral("读写磁盘出错");
+        return QCoreApplication::translate("FilePublish", "读写磁盘出错");
     default:
-        return QStringLiteral("系统错误 %1（%2）")
+        return QCoreApplication::translate("FilePublish", "系统错误 %1（%2）")
             .arg(code)
             .arg(QString::fromLocal8Bit(std::strerror(code)));
     }
@@ -78,14 +79,14 @@ QString createTemporaryBeside(const QString& target, QString* error)
             return path;
         }
         if (errno != EEXIST) {
-            setError(error, QStringLiteral("无法在文件夹 %1 中创建临时文件：%2")
+            setError(error, QCoreApplication::translate("FilePublish",
+                                                        "无法在文件夹 %1 中创建临时文件：%2")
                                 .arg(QDir::toNativeSeparators(folder), systemError(errno)));
             return QString();
         }
     }
-    setError(
-        error,
-        QStringLiteral("无法在文件夹 %1 中创建临时文件").arg(QDir::toNativeSeparators(folder)));
+    setError(error, QCoreApplication::translate("FilePublish", "无法在文件夹 %1 中创建临时文件")
+                        .arg(QDir::toNativeSeparators(folder)));
     return QString();
 }
 
@@ -96,7 +97,7 @@ bool syncFile(const QString& path, QString* error)
         const int code = errno;
         if (fd >= 0)
             ::close(fd);
-        setError(error, QStringLiteral("无法把文件 %1 写入磁盘：%2")
+        setError(error, QCoreApplication::translate("FilePublish", "无法把文件 %1 写入磁盘：%2")
                             .arg(QDir::toNativeSeparators(path), systemError(code)));
         return false;
     }
@@ -109,12 +110,13 @@ Result publish(const QString& temp, const QString& target, QString* error)
     const QByteArray from = QFile::encodeName(temp);
     const QByteArray to = QFile::encodeName(target);
     const auto failed = [&](int code) {
-        setError(error, QStringLiteral("无法把临时文件改名为 %1：%2")
+        setError(error, QCoreApplication::translate("FilePublish", "无法把临时文件改名为 %1：%2")
                             .arg(QDir::toNativeSeparators(target), systemError(code)));
         return Result::Failed;
     };
     const auto exists = [&] {
-        setError(error, QStringLiteral("文件已存在：%1").arg(QDir::toNativeSeparators(target)));
+        setError(error, QCoreApplication::translate("FilePublish", "文件已存在：%1")
+                            .arg(QDir::toNativeSeparators(target)));
         return Result::TargetExists;
     };
     const auto published = [&] {
@@ -157,7 +159,7 @@ Result publish(const QString& temp, const QString& target, QString* error)
 bool replace(const QString& temp, const QString& target, QString* error)
 {
     if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
-        setError(error, QStringLiteral("无法把临时文件改名为 %1：%2")
+        setError(error, QCoreApplication::translate("FilePublish", "无法把临时文件改名为 %1：%2")
                             .arg(QDir::toNativeSeparators(target), systemError(errno)));
         return false;
     }

@@ -1,5 +1,7 @@
 #include "data/Formats.h"
 
+#include <QCoreApplication>
+
 QString NumberFormat(int decimals, int style)
 {
     const int count = qMax(0, decimals);
@@ -21,9 +23,13 @@ QString NumberFormat(int decimals, int style)
 QString PeriodCaption(const QDate& from, bool fromChecked, const QDate& to, bool toChecked,
                       const QString& prefix)
 {
-    const QString fmt = QStringLiteral("yyyy年MM月dd日");
-    const QString head = prefix.trimmed().isEmpty() ? QStringLiteral("统计") : prefix;
-    return head + QStringLiteral("日期：自 ") +
-           (fromChecked ? from.toString(fmt) : QStringLiteral("启用系统")) +
-           QStringLiteral(" 至 ") + (toChecked ? to.toString(fmt) : QStringLiteral("记帐最后一天"));
+    // The date pattern is part of the translation: an English caption
+    // writes its dates the English way.
+    const QString fmt = QCoreApplication::translate("Formats", "yyyy年MM月dd日");
+    const QString head =
+        prefix.trimmed().isEmpty() ? QCoreApplication::translate("Formats", "统计") : prefix;
+    return QCoreApplication::translate("Formats", "%1日期：自 %2 至 %3")
+        .arg(head,
+             fromChecked ? from.toString(fmt) : QCoreApplication::translate("Formats", "启用系统"),
+             toChecked ? to.toString(fmt) : QCoreApplication::translate("Formats", "记帐最后一天"));
 }

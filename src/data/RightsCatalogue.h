@@ -15,5 +15,11 @@ struct RightDef
 
 std::span<const RightDef> rightsCatalogue();
 
-// The caption of a code; empty when the code is unknown.
+// The caption of a code as stored (the right's name); empty when the code is
+// unknown.
 QString rightCaption(int code);
+
+// The caption as the interface shows it, in the interface's language
+// (translation context "RightsCatalogue"); never stored.
+QString rightDisplayCaption(const RightDef& right);
+QString rightDisplayCaption(int code);

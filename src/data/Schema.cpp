@@ -4,6 +4,7 @@
 #include "data/SeedData.h"
 #include "data/TransactionGuard.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
@@ -90,13 +91,14 @@ QString keyProblem(Database& db, const Table& table, QString* error, bool* ok)
     }
     const auto it = columns.constFind(key->name.toLower());
     if (it == columns.constEnd())
-        return QStringLiteral("数据表 %1 缺少关键字段 %2").arg(table.name, key->name);
+        return QCoreApplication::translate("Schema", "数据表 %1 缺少关键字段 %2")
+            .arg(table.name, key->name);
     int primaryKeys = 0;
     for (const ExistingColumn& c : std::as_const(columns))
         primaryKeys += c.primaryKey ? 1 : 0;
     if (!it->primaryKey || primaryKeys != 1 ||
         it->type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) != 0)
-        return QStringLiteral("数据表 %1 的关键字段 %2 不是自动编号的主键")
+        return QCoreApplication::translate("Schema", "数据表 %1 的关键字段 %2 不是自动编号的主键")
             .arg(table.name, key->name);
     return QString();
 }
@@ -126,8 +128,8 @@ bool upgradeTo1(Database& db, QString* error)
             // A key column cannot be added to a table; such a file is
             // refused before it gets here.
             if (c.type == ColumnType::Counter) {
-                setError(error,
-                         QStringLiteral("数据表 %1 缺少关键字段 %2").arg(table.name, c.name));
+                setError(error, QCoreApplication::translate("Schema", "数据表 %1 缺少关键字段 %2")
+                                    .arg(table.name, c.name));
                 return false;
             }
             if (!db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
@@ -287,7 +289,8 @@ bool isContractDatabase(Database& db, QString* error)
         return false;
     }
     if (n.toInt() == 0) {
-        setError(error, QStringLiteral("不是合同管理数据库（缺少 Contract 表）"));
+        setError(error,
+                 QCoreApplication::translate("Schema", "不是合同管理数据库（缺少 Contract 表）"));
         return false;
     }
     return true;
@@ -309,7 +312,7 @@ bool readVersion(Database& db, int* version, QString* error)
 
 QString newerProblem(int version)
 {
-    return QStringLiteral("数据库版本(%1)比本程序新(%2)，请升级程序")
+    return QCoreApplication::translate("Schema", "数据库版本(%1)比本程序新(%2)，请升级程序")
         .arg(version)
         .arg(kCurrentVersion);
 }
@@ -326,11 +329,13 @@ bool inspect(Database& db, Inspection* result, QString* error)
     if (have.isEmpty()) {
         result->state = v == 0 ? State::Empty : State::Foreign;
         if (v != 0)
-            result->problem = QStringLiteral("不是合同管理数据库（没有数据表）");
+            result->problem =
+                QCoreApplication::translate("Schema", "不是合同管理数据库（没有数据表）");
         return true;
     }
     if (!have.contains(QStringLiteral("contract"))) {
-        result->problem = QStringLiteral("不是合同管理数据库（缺少 Contract 表）");
+        result->problem =
+            QCoreApplication::translate("Schema", "不是合同管理数据库（缺少 Contract 表）");
         return true;
     }
     for (const Table& table : tables()) {
@@ -351,7 +356,8 @@ bool inspect(Database& db, Inspection* result, QString* error)
         result->problem = newerProblem(v);
     } else if (v == 0) {
         result->state = State::Unstamped;
-        result->problem = QStringLiteral("数据库没有版本标记，不能确定是本系统的数据库");
+        result->problem =
+            QCoreApplication::translate("Schema", "数据库没有版本标记，不能确定是本系统的数据库");
     } else {
         result->state = v == kCurrentVersion ? State::Current : State::Older;
     }
@@ -412,7 +418,7 @@ bool createTables(Database& db, QString* error)
     if (!existingTables(db, &have, error))
         return false;
     if (!have.isEmpty()) {
-        setError(error, QStringLiteral("数据库不是空的"));
+        setError(error, QCoreApplication::translate("Schema", "数据库不是空的"));
         return false;
     }
     return upgrade(db, error);
@@ -424,18 +430,20 @@ QStringList verify(Database& db)
     QSet<QString> have;
     QString error;
     if (!existingTables(db, &have, &error))
-        return {QStringLiteral("无法读取数据表结构：%1").arg(error)};
+        return {QCoreApplication::translate("Schema", "无法读取数据表结构：%1").arg(error)};
     for (const Table& table : tables()) {
         if (!have.contains(table.name.toLower())) {
-            problems << QStringLiteral("缺少数据表 %1").arg(table.name);
+            problems << QCoreApplication::translate("Schema", "缺少数据表 %1").arg(table.name);
             continue;
         }
         QHash<QString, ExistingColumn> columns;
         if (!existingColumns(db, table.name, &columns, &error))
-            return {QStringLiteral("无法读取数据表 %1 的结构：%2").arg(table.name, error)};
+            return {QCoreApplication::translate("Schema", "无法读取数据表 %1 的结构：%2")
+                        .arg(table.name, error)};
         for (const Column& c : table.columns) {
             if (!columns.contains(c.name.toLower()))
-                problems << QStringLiteral("数据表 %1 缺少字段 %2").arg(table.name, c.name);
+                problems << QCoreApplication::translate("Schema", "数据表 %1 缺少字段 %2")
+                                .arg(table.name, c.name);
         }
     }
     return problems;

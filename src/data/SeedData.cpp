@@ -5,6 +5,8 @@
 #include "data/SeedLayouts.h"
 #include "platform/PasswordHash.h"
 
+#include <QCoreApplication>
+
 namespace SeedData {
 
 namespace {
@@ -28,7 +30,7 @@ bool ensureAdministrator(Database& db, QString* error)
     const QString stored = SavePass(QString());
     if (stored.isEmpty()) {
         if (error)
-            *error = QStringLiteral("无法生成口令");
+            *error = QCoreApplication::translate("SeedData", "无法生成口令");
         return false;
     }
     return db.exec(QStringLiteral("INSERT INTO OperList(F_Name, F_PassWord, F_mem, F_Flag, "

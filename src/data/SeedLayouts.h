@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <span>
 
 // Rows a new database is delivered with: the built-in column layouts of every
@@ -10,7 +12,7 @@ struct SeedGridColumn
 {
     const char* layout;  // layout name as the grid loads it, e.g. "clientmain"
     const char* field;   // field name the column shows, e.g. "F_code"
-    const char* caption; // column title, e.g. "合同编号"
+    const char* caption; // column title as stored, e.g. "合同编号" (see displayCaption)
     int width;           // pixels
     bool visible;
     bool readOnly;
@@ -30,3 +32,11 @@ struct SeedImportField
 // In grid order within each layout; the position is the column's F_Order.
 std::span<const SeedGridColumn> seedGridColumns();
 std::span<const SeedImportField> seedImportFields();
+
+// The column caption a grid shows (header, footer text, column and sort
+// choices, print and export headings) for a caption as stored in a layout:
+// one the layouts were delivered with, or a delivered footer text such as
+// "合计", in the interface's language (translation context "GridCaption");
+// any other caption, an operator's own, as typed. The stored layout keeps the
+// stored caption whatever the language.
+QString displayCaption(const QString& stored);

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -28,7 +29,7 @@ SqlDialect::ReplaceResult SqlDialect::replaceContent(const QSqlDatabase&, const 
                                                      QString* error) const
 {
     if (error)
-        *error = QStringLiteral("此数据库不能这样恢复");
+        *error = QCoreApplication::translate("SqlDialect", "此数据库不能这样恢复");
     return ReplaceResult::Failed;
 }
 
@@ -241,18 +242,19 @@ SqlDialect::ReplaceResult SqliteDialect::replaceContent(const QSqlDatabase& targ
 {
     sqlite3* dest = sqliteHandle(target);
     if (!dest) {
-        setError(error, QStringLiteral("数据库驱动与程序的 SQLite 版本不同，不能恢复"));
+        setError(error, QCoreApplication::translate(
+                            "SqlDialect", "数据库驱动与程序的 SQLite 版本不同，不能恢复"));
         return ReplaceResult::Failed;
     }
     if (!sqlite3_get_autocommit(dest)) {
-        setError(error, QStringLiteral("恢复不能在事务中进行"));
+        setError(error, QCoreApplication::translate("SqlDialect", "恢复不能在事务中进行"));
         return ReplaceResult::Failed;
     }
     sqlite3* source = nullptr;
     const QByteArray name = QFile::encodeName(sourceFile);
     int rc = sqlite3_open_v2(name.constData(), &source, SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) {
-        setError(error, QStringLiteral("无法打开 %1: %2")
+        setError(error, QCoreApplication::translate("SqlDialect", "无法打开 %1: %2")
                             .arg(sourceFile, QString::fromUtf8(sqlite3_errmsg(source))));
         sqlite3_close(source);
         return ReplaceResult::Failed;

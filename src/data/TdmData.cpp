@@ -54,7 +54,7 @@ bool TdmData::openOnce(const ConnectHooks& hooks)
         return ShowMess(text, kind);
     };
     const auto cannotUse = [&](const QString& why) {
-        say(QStringLiteral("数据库 %1 不能使用：\n%2").arg(shownPath, why), mkError);
+        say(tr("数据库 %1 不能使用：\n%2").arg(shownPath, why), mkError);
     };
 
     const QString notWritable =
@@ -74,10 +74,10 @@ bool TdmData::openOnce(const ConnectHooks& hooks)
         case Schema::State::Older:
             if (!options.readOnly)
                 return true;
-            *error = refusal = QStringLiteral("数据库需要升级，但%1").arg(notWritable);
+            *error = refusal = tr("数据库需要升级，但%1").arg(notWritable);
             return false;
         case Schema::State::Empty:
-            *error = QStringLiteral("不是合同管理数据库（没有数据表）");
+            *error = tr("不是合同管理数据库（没有数据表）");
             return false;
         case Schema::State::Foreign:
             *error = found.problem;
@@ -91,16 +91,15 @@ bool TdmData::openOnce(const ConnectHooks& hooks)
             return false;
         case Schema::State::Unstamped:
             if (options.readOnly) {
-                *error = refusal =
-                    QStringLiteral("%1；%2，不能转换").arg(found.problem, notWritable);
+                *error = refusal = tr("%1；%2，不能转换").arg(found.problem, notWritable);
                 return false;
             }
-            if (say(QStringLiteral("数据库 %1 没有版本标记，不能确定是本系统的数据库。\n"
-                                   "转换会补齐缺少的数据表和字段并修改该文件，转换前请先备份。\n"
-                                   "是否转换并打开？")
+            if (say(tr("数据库 %1 没有版本标记，不能确定是本系统的数据库。\n"
+                       "转换会补齐缺少的数据表和字段并修改该文件，转换前请先备份。\n"
+                       "是否转换并打开？")
                         .arg(shownPath),
                     mkQuestion) != 1) {
-                *error = QStringLiteral("没有同意转换没有版本标记的数据库");
+                *error = tr("没有同意转换没有版本标记的数据库");
                 return false;
             }
             convert = true;
@@ -130,7 +129,7 @@ bool TdmData::openOnce(const ConnectHooks& hooks)
         return false;
     }
     if (m_db.isReadOnly())
-        say(QStringLiteral("数据库 %1 只能以只读方式打开：%2。\n可以查看和备份数据，但不能修改。")
+        say(tr("数据库 %1 只能以只读方式打开：%2。\n可以查看和备份数据，但不能修改。")
                 .arg(shownPath, notWritable),
             mkWarning);
     return true;
@@ -153,7 +152,7 @@ bool TdmData::ExecSql(const QString& sql, const SqlParams& params)
 bool TdmData::DeleteById(const QString& table, qint64 id)
 {
     const Schema::Table* t = Schema::findTable(table);
-    QString error = QStringLiteral("未知的数据表 ") + table;
+    QString error = tr("未知的数据表 %1").arg(table);
     // The table name is program text checked against the schema; the row is bound.
     if (t && m_db.exec(QStringLiteral("DELETE FROM %1 WHERE F_ID = :id").arg(t->name),
                        {{QStringLiteral(":id"), id}}, &error))
@@ -332,10 +331,9 @@ bool TdmData::LoadSessionValues()
         return false;
     }
     if (!ok)
-        ShowMess(
-            QStringLiteral("金额小数位数设置“%1”不是整数，按 2 位小数显示。请在自定义设置中改正。")
-                .arg(Session.keyValue(14)),
-            mkWarning);
+        ShowMess(tr("金额小数位数设置“%1”不是整数，按 2 位小数显示。请在自定义设置中改正。")
+                     .arg(Session.keyValue(14)),
+                 mkWarning);
     Session.AutoCode = m_settings.readBool(QStringLiteral("sys"), QStringLiteral("bZDcode"), false);
     Session.AutoContractCode =
         m_settings.readBool(QStringLiteral("sys"), QStringLiteral("bZDHTcode"), false);
@@ -352,13 +350,10 @@ TdmData::BackupResult TdmData::BackupDatabase()
 {
     const QString folder = BackupFolder();
     if (!QFileInfo(folder).isDir()) {
-        if (ShowMess(QStringLiteral("当前目录") + folder + QStringLiteral(" 不存在，是否创建！"),
-                     mkQuestion) != 1)
+        if (ShowMess(tr("当前目录%1 不存在，是否创建！").arg(folder), mkQuestion) != 1)
             return BackupResult::Declined;
         if (!QDir().mkpath(folder)) {
-            ShowMess(QStringLiteral("目录") + folder +
-                         QStringLiteral(" 创建失败,请检测路径是否合法!"),
-                     mkError);
+            ShowMess(tr("目录%1 创建失败,请检测路径是否合法!").arg(folder), mkError);
             return BackupResult::Failed;
         }
     }
@@ -376,7 +371,7 @@ TdmData::BackupResult TdmData::BackupDatabase()
         break;
     }
     qWarning().noquote() << "backup failed:" << error;
-    ShowMess(QStringLiteral("数据备份失败！"), mkError);
+    ShowMess(tr("数据备份失败！"), mkError);
     return BackupResult::Failed;
 }
 
@@ -384,11 +379,11 @@ bool TdmData::Connect(const ConnectHooks& hooks)
 {
     for (;;) {
         if (hooks.status)
-            hooks.status(QStringLiteral("正在连接数据库 ....."));
+            hooks.status(tr("正在连接数据库 ....."));
         if (openOnce(hooks)) {
             m_connected = true;
             if (hooks.status)
-                hooks.status(QStringLiteral("连接成功，正在登录 ..."));
+                hooks.status(tr("连接成功，正在登录 ..."));
             return true;
         }
         m_connected = false;
@@ -396,8 +391,7 @@ bool TdmData::Connect(const ConnectHooks& hooks)
         if (hooks.failed)
             hooks.failed();
         const QString picked = UserDialogs::current().openFileName(
-            QStringLiteral("连接网络数据库"), AppPaths::exeDir(),
-            QStringLiteral("合同数据库 (*.db);;所有文件 (*)"));
+            tr("连接网络数据库"), AppPaths::exeDir(), tr("合同数据库 (*.db);;所有文件 (*)"));
         if (picked.isEmpty())
             return false;
         // Whatever file was picked, its folder's Contract.db is opened.

@@ -22,11 +22,11 @@ LoginDialog::LoginDialog(TdmData& dm, int mode, QWidget* parent)
     : QDialog(parent),
       m_service(dm, mode == LoginService::ReLogin ? LoginService::ReLogin : LoginService::StartUp),
       m_prompt(new QLabel(promptText(), this)), m_name(new QComboBox(this)),
-      m_password(new QLineEdit(this)), m_ok(new QPushButton(QStringLiteral("确定"), this)),
-      m_cancel(new QPushButton(QStringLiteral("取消"), this))
+      m_password(new QLineEdit(this)), m_ok(new QPushButton(tr("确定"), this)),
+      m_cancel(new QPushButton(tr("取消"), this))
 {
     setObjectName(QStringLiteral("LoginDialog"));
-    setWindowTitle(QStringLiteral("登录窗口"));
+    setWindowTitle(tr("登录窗口"));
     // A title, but no close, minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -66,10 +66,10 @@ LoginDialog::LoginDialog(TdmData& dm, int mode, QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &LoginDialog::tryLogin);
     connect(m_cancel, &QPushButton::clicked, this, &LoginDialog::cancel);
 
-    auto* nameLabel = new QLabel(QStringLiteral("姓  名："), this);
+    auto* nameLabel = new QLabel(tr("姓  名："), this);
     nameLabel->setObjectName(QStringLiteral("lblName"));
     nameLabel->setBuddy(m_name);
-    auto* passwordLabel = new QLabel(QStringLiteral("密  码："), this);
+    auto* passwordLabel = new QLabel(tr("密  码："), this);
     passwordLabel->setObjectName(QStringLiteral("lblPassword"));
     passwordLabel->setBuddy(m_password);
 
@@ -118,8 +118,7 @@ bool LoginDialog::Login(int mode, QWidget* parent)
 
 QString LoginDialog::promptText()
 {
-    return QStringLiteral(
-        "请输入正确的操作员编号及密码，系统管理员编号“admin”，系统初始密码为空：");
+    return tr("请输入正确的操作员编号及密码，系统管理员编号“admin”，系统初始密码为空：");
 }
 
 void LoginDialog::tryLogin()

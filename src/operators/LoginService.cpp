@@ -7,6 +7,7 @@
 #include "platform/PasswordHash.h"
 #include "platform/UserDialogs.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSqlQuery>
 
@@ -27,13 +28,15 @@ LoginService::Outcome LoginService::tryLogin(const QString& typedName, const QSt
 {
     const QString name = typedName.trimmed();
     if (name.isEmpty()) {
-        ShowMess(QStringLiteral("请选择用户！"), mkInfo);
+        ShowMess(QCoreApplication::translate("LoginService", "请选择用户！"), mkInfo);
         return Outcome::FocusName;
     }
     const SqlParams byName{{QStringLiteral(":name"), name}};
     if (m_dm.QueryInt(QStringLiteral("SELECT F_ID FROM OperList WHERE F_Name = :name"), byName) <=
         0) {
-        ShowMess(QStringLiteral("此操作员并不存在，请重新选择操作员！"), mkInfo);
+        ShowMess(
+            QCoreApplication::translate("LoginService", "此操作员并不存在，请重新选择操作员！"),
+            mkInfo);
         return Outcome::FocusName;
     }
     const bool disabled =
@@ -52,17 +55,19 @@ LoginService::Outcome LoginService::tryLogin(const QString& typedName, const QSt
     }
     if (m_wrong < 3) {
         ++m_wrong;
-        ShowMess(disabled ? QStringLiteral("此操作员已被禁用，不能登录！")
-                          : QStringLiteral("用户名或密码不正确，请重新输入！"),
-                 mkInfo);
+        ShowMess(
+            disabled
+                ? QCoreApplication::translate("LoginService", "此操作员已被禁用，不能登录！")
+                : QCoreApplication::translate("LoginService", "用户名或密码不正确，请重新输入！"),
+            mkInfo);
         return Outcome::Stay;
     }
     if (m_mode == StartUp) {
         m_dm.WriteLog(QStringLiteral("登录失败！"));
-        ShowMess(QStringLiteral("非法操作员!"), mkError);
+        ShowMess(QCoreApplication::translate("LoginService", "非法操作员!"), mkError);
     } else {
         m_dm.WriteLog(QStringLiteral("更换操作员失败！"));
-        ShowMess(QStringLiteral("更换操作员失败!"), mkError);
+        ShowMess(QCoreApplication::translate("LoginService", "更换操作员失败!"), mkError);
     }
     return Outcome::Failed;
 }

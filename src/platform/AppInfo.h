@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The program's name and version as windows and messages show them.
@@ -7,7 +8,7 @@ namespace AppInfo {
 
 inline QString applicationTitle()
 {
-    return QStringLiteral("璞朔工程合同管理软件(企业版)");
+    return QCoreApplication::translate("AppInfo", "璞朔工程合同管理软件(企业版)");
 }
 
 // The version of this build as the project states it (project(VERSION) in

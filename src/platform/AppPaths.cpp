@@ -94,7 +94,8 @@ bool prepareUserFolders(QString* error)
     for (const QString& folder : {userConfigDir(), userDir()}) {
         if (!QDir().mkpath(folder)) {
             if (error)
-                *error = QStringLiteral("无法建立文件夹 %1").arg(QDir::toNativeSeparators(folder));
+                *error = QCoreApplication::translate("AppPaths", "无法建立文件夹 %1")
+                             .arg(QDir::toNativeSeparators(folder));
             return false;
         }
     }
@@ -116,7 +117,7 @@ bool prepareUserFolders(QString* error)
         if (QFileInfo::exists(mine))
             return true;
         if (error)
-            *error = QStringLiteral("无法把 %1 复制为 %2")
+            *error = QCoreApplication::translate("AppPaths", "无法把 %1 复制为 %2")
                          .arg(QDir::toNativeSeparators(shared), QDir::toNativeSeparators(mine));
         return false;
     }

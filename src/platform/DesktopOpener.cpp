@@ -2,6 +2,7 @@
 
 #include "platform/UserDialogs.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace {
@@ -26,7 +27,8 @@ bool OpenFileWithDesktop(const QString& path)
         return false;
     if (OpenWithDesktop(QUrl::fromLocalFile(trimmed)))
         return true;
-    ShowMess(QStringLiteral("没有可以打开 %1 的程序。").arg(trimmed), mkInfo);
+    ShowMess(QCoreApplication::translate("DesktopOpener", "没有可以打开 %1 的程序。").arg(trimmed),
+             mkInfo);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The operator messages that many windows share, in one place so that they
@@ -8,37 +9,37 @@ namespace Messages {
 
 inline QString operationFailed()
 {
-    return QStringLiteral("操作失败，请检查数据连接... ");
+    return QCoreApplication::translate("Messages", "操作失败，请检查数据连接... ");
 }
 inline QString openFailed()
 {
-    return QStringLiteral("打开操作失败，请检查数据连接... ");
+    return QCoreApplication::translate("Messages", "打开操作失败，请检查数据连接... ");
 }
 inline QString saveFailed()
 {
-    return QStringLiteral("保存失败，请检测数据库连接！");
+    return QCoreApplication::translate("Messages", "保存失败，请检测数据库连接！");
 }
 inline QString deleteFailed()
 {
-    return QStringLiteral("删除操作失败，请检查数据连接... ");
+    return QCoreApplication::translate("Messages", "删除操作失败，请检查数据连接... ");
 }
 // A write of a detail page or a batch change that did not go through.
 inline QString writeFailed()
 {
-    return QStringLiteral("操作失败，请检查连接...");
+    return QCoreApplication::translate("Messages", "操作失败，请检查连接...");
 }
 inline QString notConnected()
 {
-    return QStringLiteral("数据库未连接");
+    return QCoreApplication::translate("Messages", "数据库未连接");
 }
 inline QString notYetAvailable()
 {
-    return QStringLiteral("此功能尚未提供");
+    return QCoreApplication::translate("Messages", "此功能尚未提供");
 }
 // The workstation's settings file could not be written.
 inline QString settingsNotWritten()
 {
-    return QStringLiteral("设置文件无法写入，本机设置未更改！");
+    return QCoreApplication::translate("Messages", "设置文件无法写入，本机设置未更改！");
 }
 
 } // namespace Messages

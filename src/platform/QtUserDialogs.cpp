@@ -18,16 +18,19 @@ std::unique_ptr<QMessageBox> QtUserDialogs::makeMessageBox(const QString& text, 
     box->setObjectName(QStringLiteral("ShowMess"));
     box->setText(text);
     if (kind == mkQuestion || kind == mkQuestionCancel) {
-        box->setWindowTitle(QStringLiteral("询问"));
+        box->setWindowTitle(QApplication::translate("QtUserDialogs", "询问"));
         box->setIcon(QMessageBox::Question);
-        QPushButton* yes = box->addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
-        QPushButton* no = box->addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+        QPushButton* yes = box->addButton(QApplication::translate("QtUserDialogs", "是(&Y)"),
+                                          QMessageBox::YesRole);
+        QPushButton* no =
+            box->addButton(QApplication::translate("QtUserDialogs", "否(&N)"), QMessageBox::NoRole);
         yes->setObjectName(QStringLiteral("btnYes"));
         no->setObjectName(QStringLiteral("btnNo"));
         box->setDefaultButton(yes);
         box->setEscapeButton(no);
         if (kind == mkQuestionCancel) {
-            QPushButton* cancel = box->addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+            QPushButton* cancel = box->addButton(QApplication::translate("QtUserDialogs", "取消"),
+                                                 QMessageBox::RejectRole);
             cancel->setObjectName(QStringLiteral("btnCancel"));
             box->setEscapeButton(cancel);
         }
@@ -35,19 +38,20 @@ std::unique_ptr<QMessageBox> QtUserDialogs::makeMessageBox(const QString& text, 
     }
     switch (kind) {
     case mkWarning:
-        box->setWindowTitle(QStringLiteral("警告"));
+        box->setWindowTitle(QApplication::translate("QtUserDialogs", "警告"));
         box->setIcon(QMessageBox::Warning);
         break;
     case mkError:
-        box->setWindowTitle(QStringLiteral("错误"));
+        box->setWindowTitle(QApplication::translate("QtUserDialogs", "错误"));
         box->setIcon(QMessageBox::Critical);
         break;
     default:
-        box->setWindowTitle(QStringLiteral("提示"));
+        box->setWindowTitle(QApplication::translate("QtUserDialogs", "提示"));
         box->setIcon(QMessageBox::Information);
         break;
     }
-    QPushButton* ok = box->addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    QPushButton* ok =
+        box->addButton(QApplication::translate("QtUserDialogs", "确定"), QMessageBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOK"));
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
@@ -131,8 +135,8 @@ QtUserDialogs::makePasswordDialog(const QString& title, const QString& prompt, Q
     dialog->setLabelText(prompt);
     dialog->setInputMode(QInputDialog::TextInput);
     dialog->setTextEchoMode(QLineEdit::Password);
-    dialog->setOkButtonText(QStringLiteral("确定"));
-    dialog->setCancelButtonText(QStringLiteral("取消"));
+    dialog->setOkButtonText(QApplication::translate("QtUserDialogs", "确定"));
+    dialog->setCancelButtonText(QApplication::translate("QtUserDialogs", "取消"));
     return dialog;
 }
 

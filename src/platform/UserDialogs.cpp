@@ -1,5 +1,7 @@
 #include "platform/UserDialogs.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -41,8 +43,13 @@ void ConsoleDialogs::showFailure(const QString& text, const QString& details)
 
 int ConsoleDialogs::showMess(const QString& text, int kind)
 {
-    static const char* const prefixes[] = {"提示", "询问", "警告", "错误", "询问"};
-    const char* prefix = (kind >= 0 && kind <= 4) ? prefixes[kind] : "提示";
-    std::fprintf(stderr, "%s: %s\n", prefix, text.toLocal8Bit().constData());
+    static const char* const prefixes[] = {
+        QT_TRANSLATE_NOOP("UserDialogs", "提示"), QT_TRANSLATE_NOOP("UserDialogs", "询问"),
+        QT_TRANSLATE_NOOP("UserDialogs", "警告"), QT_TRANSLATE_NOOP("UserDialogs", "错误"),
+        QT_TRANSLATE_NOOP("UserDialogs", "询问")};
+    const QString prefix = QCoreApplication::translate(
+        "UserDialogs", (kind >= 0 && kind <= 4) ? prefixes[kind] : prefixes[mkInfo]);
+    std::fprintf(stderr, "%s: %s\n", prefix.toLocal8Bit().constData(),
+                 text.toLocal8Bit().constData());
     return kind == mkQuestion ? 2 : kind == mkQuestionCancel ? 3 : 1;
 }
