@@ -688,15 +688,15 @@ void TstCodesGui::valueDialogPicksFromItsTree()
     click(&types, "btnPick");
     QCOMPARE(modes, (QList<int>{8, 2}));
 
-    // Under the English interface the contract commands pass their own
-    // translation of the title; the departments are still offered.
+    // Under the English interface the callers pass the departments' title
+    // in English; the departments are still offered.
     class English : public QTranslator
     {
     public:
         bool isEmpty() const override { return false; }
         QString translate(const char* context, const char* source, const char*, int) const override
         {
-            return qstrcmp(context, "ContractCommands") == 0 &&
+            return qstrcmp(context, "TDLGenterCaption") == 0 &&
                            QString::fromUtf8(source) == QStringLiteral("部门名称")
                        ? QStringLiteral("Department")
                        : QString();
@@ -705,7 +705,8 @@ void TstCodesGui::valueDialogPicksFromItsTree()
     QVERIFY(QCoreApplication::installTranslator(&english));
     const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
     modes.clear();
-    TDLGenterCaption englishDepartments("Department");
+    QCOMPARE(TDLGenterCaption::departmentTitle(), QStringLiteral("Department"));
+    TDLGenterCaption englishDepartments(TDLGenterCaption::departmentTitle());
     click(&englishDepartments, "btnPick");
     TDLGenterCaption englishTypes("Type Name");
     click(&englishTypes, "btnPick");

@@ -18,9 +18,9 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTableView>
 #include <QTest>
 #include <QTreeView>
 

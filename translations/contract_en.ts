@@ -445,6 +445,14 @@ Commands:
         <source>未知命令: </source>
         <translation>Unknown command: </translation>
     </message>
+    <message>
+        <source>报表</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>正在输出报表……</source>
+        <translation>Writing the report...</translation>
+    </message>
 </context>
 <context>
     <name>AppInfo</name>
@@ -462,6 +470,21 @@ Commands:
     <message>
         <source>无法把 %1 复制为 %2</source>
         <translation>Cannot copy %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>Backup</name>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>没有指定备份文件</source>
+        <translation>No backup file was given</translation>
+    </message>
+    <message>
+        <source>文件已存在：%1</source>
+        <translation>The file already exists: %1</translation>
     </message>
 </context>
 <context>
@@ -701,6 +724,37 @@ Commands:
     </message>
 </context>
 <context>
+    <name>CompactDatabase</name>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>数据库文件已损坏（完整性检查发现 %1 处问题）
+%2</source>
+        <translation>The database file is damaged (the integrity check found %1 problems)
+%2</translation>
+    </message>
+    <message>
+        <source>数据库未连接</source>
+        <translation>The database is not connected</translation>
+    </message>
+    <message>
+        <source>事务进行中，不能压缩</source>
+        <translation>A transaction is in progress; the database cannot be compacted</translation>
+    </message>
+    <message>
+        <source>数据库是只读打开的，不能压缩</source>
+        <translation>The database is open read-only and cannot be compacted</translation>
+    </message>
+    <message>
+        <source>压缩没有完成：%1
+%2</source>
+        <translation>The compaction did not finish: %1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>ContractChartStore</name>
     <message>
         <source>合同类型</source>
@@ -776,10 +830,6 @@ Really delete the contract &quot;</translation>
         <translation>Really change the type of the selected contracts?</translation>
     </message>
     <message>
-        <source>部门名称</source>
-        <translation>Department</translation>
-    </message>
-    <message>
         <source>类型名称</source>
         <translation>Contract Type</translation>
     </message>
@@ -846,6 +896,18 @@ Really delete the contract &quot;</translation>
     <message>
         <source>没有可以打开 %1 的程序。</source>
         <translation>There is no program to open %1.</translation>
+    </message>
+    <message>
+        <source>压缩数据库</source>
+        <translation>Compact Database</translation>
+    </message>
+    <message>
+        <source>正在压缩数据库……</source>
+        <translation>Compacting the database...</translation>
+    </message>
+    <message>
+        <source>压缩数据库已取消，数据库没有改变。</source>
+        <translation>Compaction cancelled; the database is unchanged.</translation>
     </message>
 </context>
 <context>
@@ -2178,6 +2240,70 @@ Really delete the contract &quot;</translation>
     <message>
         <source>未发比率(%)</source>
         <translation>Not Shipped (%)</translation>
+    </message>
+    <message>
+        <source>文件位置</source>
+        <translation>File Location</translation>
+    </message>
+    <message>
+        <source>合同归档</source>
+        <translation>Archived</translation>
+    </message>
+    <message>
+        <source>归档文件存放位置</source>
+        <translation>Archive Location</translation>
+    </message>
+    <message>
+        <source>甲方负责人</source>
+        <translation>Party A Contact</translation>
+    </message>
+    <message>
+        <source>乙方负责人</source>
+        <translation>Party B Contact</translation>
+    </message>
+    <message>
+        <source>收付标志</source>
+        <translation>Receive/Pay</translation>
+    </message>
+    <message>
+        <source>联系人</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>固定电话</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>单位地址</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>邮编</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>传真</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>手机</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>停用</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>银行帐号</source>
+        <translation>Bank Account</translation>
+    </message>
+    <message>
+        <source>纳税号</source>
+        <translation>Tax Number</translation>
+    </message>
+    <message>
+        <source>公司法人</source>
+        <translation>Legal Representative</translation>
     </message>
 </context>
 <context>
@@ -4486,6 +4612,10 @@ freexl %2</translation>
         <source>部门名称不能为空！</source>
         <translation>The name cannot be empty.</translation>
     </message>
+    <message>
+        <source>部门名称</source>
+        <translation>Department</translation>
+    </message>
 </context>
 <context>
     <name>TDLGselectDeptSTR</name>
@@ -5193,6 +5323,14 @@ You can view and back up the data, but not change it.</translation>
     <message>
         <source>合同数据库 (*.db);;所有文件 (*)</source>
         <translation>Contract Database (*.db);;All Files (*)</translation>
+    </message>
+    <message>
+        <source>数据备份</source>
+        <translation>Data Backup</translation>
+    </message>
+    <message>
+        <source>正在备份数据……</source>
+        <translation>Backing up the data...</translation>
     </message>
 </context>
 <context>

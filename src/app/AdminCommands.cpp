@@ -519,7 +519,7 @@ QString reportUsage()
 int reportList(Io& io)
 {
     for (const ReportCatalogueEntry& e : ReportCatalogue()) {
-        io.out << e.name << "  " << e.title;
+        io.out << e.name << "  " << ReportTitleCaption(e.title);
         if (const ContractReportDef* d = ContractReports::byName(e.name))
             io.out << QCoreApplication::translate("AdminCommands", "（合同报表，命令 %1 “%2”）")
                           .arg(d->action)
@@ -528,9 +528,10 @@ int reportList(Io& io)
         QStringList sets;
         for (int i = 0; i < e.datasets.size(); ++i) {
             const QString title = e.datasetTitles.value(i);
-            sets << (title.isEmpty() ? e.datasets.at(i).name()
-                                     : QCoreApplication::translate("AdminCommands", "%1（%2）")
-                                           .arg(e.datasets.at(i).name(), title));
+            sets << (title.isEmpty()
+                         ? e.datasets.at(i).name()
+                         : QCoreApplication::translate("AdminCommands", "%1（%2）")
+                               .arg(e.datasets.at(i).name(), ReportTitleCaption(title)));
         }
         io.out << QCoreApplication::translate("AdminCommands", "    数据集：")
                << sets.join(QCoreApplication::translate("AdminCommands", "、")) << '\n';
@@ -695,7 +696,13 @@ int cmdReport(const QStringList& args, Io& io)
     ReportDocument document;
     if (!document.build(report->templateName, data, &error))
         return fail(io, error);
-    const int pages = WriteReportPdf(document, pdf, force, &error);
+    int pages = 0;
+    {
+        const std::unique_ptr<JobProgress> progress =
+            startProgress(io, QCoreApplication::translate("AdminCommands", "报表"),
+                          QCoreApplication::translate("AdminCommands", "正在输出报表……"));
+        pages = WriteReportPdf(document, pdf, force, &error, progress.get());
+    }
     if (pages <= 0)
         return fail(io, error);
     io.out << QCoreApplication::translate("AdminCommands", "已输出 %1 页：%2\n")

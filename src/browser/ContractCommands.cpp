@@ -263,7 +263,8 @@ void ContractCommands::batchChange(bool department)
     if (ShowMess(question, mkQuestion) != 1)
         return;
     const QString value =
-        EnterValue(department ? tr("部门名称") : tr("类型名称"), QString(), m_host.window);
+        EnterValue(department ? TDLGenterCaption::departmentTitle() : tr("类型名称"), QString(),
+                   m_host.window);
     if (value.isEmpty())
         return;
     const QList<int> rows = m_host.grid->selectedRows();
@@ -341,10 +342,20 @@ void ContractCommands::cleanEmptyClients()
 void ContractCommands::compactDatabase()
 {
     QString error;
-    const bool ok = CompactDatabase(dmData()->db(), &error);
-    if (!ok)
-        qWarning().noquote() << error;
-    ShowMess(ok ? tr("压缩数据库成功！") : tr("压缩数据库失败！"), ok ? mkInfo : mkError);
+    bool ok = false;
+    bool stopped = false;
+    {
+        const std::unique_ptr<JobProgress> progress =
+            UserDialogs::current().startProgress(tr("压缩数据库"), tr("正在压缩数据库……"), true);
+        ok = CompactDatabase(dmData()->db(), &error, progress.get());
+        stopped = !ok && progress->wasCancelled();
+    }
+    if (stopped)
+        ShowMess(tr("压缩数据库已取消，数据库没有改变。"), mkInfo);
+    else if (ok)
+        ShowMess(tr("压缩数据库成功！"), mkInfo);
+    else
+        ShowFailure(tr("压缩数据库失败！"), error);
     refresh();
 }
 

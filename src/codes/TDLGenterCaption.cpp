@@ -6,7 +6,6 @@
 #include "platform/DispFormPos.h"
 #include "platform/UserDialogs.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,22 +76,18 @@ void TDLGenterCaption::tryAccept()
     accept();
 }
 
+QString TDLGenterCaption::departmentTitle()
+{
+    return tr("部门名称");
+}
+
 int TDLGenterCaption::pickerMode() const
 {
-    // The caller names what is entered by the title: "部门名称" picks from
-    // the departments, anything else from the contract types. The title
-    // arrives in the interface's language, translated where the caller
-    // wrote it (the contract commands).
-    static const char* const kDepartment = "部门名称";
-    static const char* const kContexts[] = {"ContractCommands"};
+    // The title names what is entered: the departments' title (as written,
+    // or in the interface's language) picks from the departments, anything
+    // else from the contract types.
     const QString title = m_label->text();
-    if (title == QString::fromUtf8(kDepartment))
-        return 8;
-    for (const char* context : kContexts) {
-        if (title == QCoreApplication::translate(context, kDepartment))
-            return 8;
-    }
-    return 2;
+    return title == QStringLiteral("部门名称") || title == departmentTitle() ? 8 : 2;
 }
 
 void TDLGenterCaption::pick()

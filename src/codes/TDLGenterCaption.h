@@ -24,6 +24,9 @@ public:
     // contract-type tree (mode 2) otherwise.
     void pick();
     int pickerMode() const;
+    // The title that makes the dialog offer the departments, in the
+    // interface's language.
+    static QString departmentTitle();
 
 private:
     QLabel* m_label;

@@ -4,6 +4,7 @@
 #include "data/FilePublish.h"
 #include "platform/JobProgress.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ constexpr int kStepsBetweenTicks = 1000;
 
 QString cancelledText()
 {
-    return QStringLiteral("已取消");
+    return QCoreApplication::translate("Backup", "已取消");
 }
 
 } // namespace
@@ -81,13 +82,14 @@ Result copyDatabase(Database& db, const QString& target, QString* error, JobProg
 {
     if (target.trimmed().isEmpty()) {
         if (error)
-            *error = QStringLiteral("没有指定备份文件");
+            *error = QCoreApplication::translate("Backup", "没有指定备份文件");
         return Result::Failed;
     }
     const QString path = QFileInfo(target).absoluteFilePath();
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
         if (error)
-            *error = QStringLiteral("文件已存在：%1").arg(QDir::toNativeSeparators(path));
+            *error = QCoreApplication::translate("Backup", "文件已存在：%1")
+                         .arg(QDir::toNativeSeparators(path));
         return Result::TargetExists;
     }
     const QString temp = FilePublish::createTemporaryBeside(path, error);
@@ -127,7 +129,7 @@ bool copyDatabaseOver(Database& db, const QString& target, QString* error, JobPr
 {
     if (target.trimmed().isEmpty()) {
         if (error)
-            *error = QStringLiteral("没有指定备份文件");
+            *error = QCoreApplication::translate("Backup", "没有指定备份文件");
         return false;
     }
     const QString path = QFileInfo(target).absoluteFilePath();

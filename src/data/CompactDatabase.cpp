@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "platform/JobProgress.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -19,7 +20,7 @@ bool stopped(JobProgress* progress, QString* error)
 {
     if (!progress || !progress->wasCancelled())
         return false;
-    setError(error, QStringLiteral("已取消"));
+    setError(error, QCoreApplication::translate("CompactDatabase", "已取消"));
     return true;
 }
 
@@ -44,7 +45,8 @@ bool integrityOk(Database& db, QString* error, JobProgress* progress, bool cance
         problems << q.value(0).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (problems == QStringList{QStringLiteral("ok")})
         return true;
-    setError(error, QStringLiteral("数据库文件已损坏（完整性检查发现 %1 处问题）\n%2")
+    setError(error, QCoreApplication::translate("CompactDatabase",
+                                                "数据库文件已损坏（完整性检查发现 %1 处问题）\n%2")
                         .arg(problems.size())
                         .arg(problems.join(QLatin1Char('\n'))));
     return false;
@@ -55,15 +57,16 @@ bool integrityOk(Database& db, QString* error, JobProgress* progress, bool cance
 bool CompactDatabase(Database& db, QString* error, JobProgress* progress)
 {
     if (!db.isOpen()) {
-        setError(error, QStringLiteral("数据库未连接"));
+        setError(error, QCoreApplication::translate("CompactDatabase", "数据库未连接"));
         return false;
     }
     if (db.transactionDepth() > 0) {
-        setError(error, QStringLiteral("事务进行中，不能压缩"));
+        setError(error, QCoreApplication::translate("CompactDatabase", "事务进行中，不能压缩"));
         return false;
     }
     if (db.isReadOnly()) {
-        setError(error, QStringLiteral("数据库是只读打开的，不能压缩"));
+        setError(error,
+                 QCoreApplication::translate("CompactDatabase", "数据库是只读打开的，不能压缩"));
         return false;
     }
     if (!integrityOk(db, error, progress, true))
@@ -78,8 +81,8 @@ bool CompactDatabase(Database& db, QString* error, JobProgress* progress)
     if (!compacted && stopped(progress, error))
         return false;
     if (!compacted) {
-        setError(error,
-                 QStringLiteral("压缩没有完成：%1\n%2").arg(Database::plainReason(why), why));
+        setError(error, QCoreApplication::translate("CompactDatabase", "压缩没有完成：%1\n%2")
+                            .arg(Database::plainReason(why), why));
         return false;
     }
     // Fold the write-ahead log back into the file so that its size shows the

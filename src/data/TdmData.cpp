@@ -361,7 +361,12 @@ TdmData::BackupResult TdmData::BackupDatabase()
     if (QFileInfo::exists(file))
         return BackupResult::AlreadyToday;
     QString error;
-    switch (Backup::copyDatabase(m_db, file, &error)) {
+    const std::unique_ptr<JobProgress> progress =
+        UserDialogs::current().startProgress(tr("数据备份"), tr("正在备份数据……"), true);
+    const Backup::Result result = Backup::copyDatabase(m_db, file, &error, progress.get());
+    const bool stopped = progress->wasCancelled();
+    progress->finish();
+    switch (result) {
     case Backup::Result::Written:
         return BackupResult::Written;
     case Backup::Result::TargetExists:
@@ -370,8 +375,11 @@ TdmData::BackupResult TdmData::BackupDatabase()
     case Backup::Result::Failed:
         break;
     }
+    // Stopped by the operator: no file was left, as if declined.
+    if (stopped)
+        return BackupResult::Declined;
     qWarning().noquote() << "backup failed:" << error;
-    ShowMess(tr("数据备份失败！"), mkError);
+    ShowFailure(tr("数据备份失败！"), error);
     return BackupResult::Failed;
 }
 

@@ -3,6 +3,7 @@
 #include "common/FieldValueDialog.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/SeedLayouts.h"
 #include "data/TdmData.h"
 #include "platform/AppPaths.h"
 #include "platform/DesktopOpener.h"
@@ -143,7 +144,7 @@ QVariant ImportRowsModel::headerData(int section, Qt::Orientation orientation, i
     }
     if (m_sheet)
         return m_sheet->headings().value(section);
-    return m_batch ? m_batch->mapping.value(section).caption : QVariant();
+    return m_batch ? QVariant(displayCaption(m_batch->mapping.value(section).caption)) : QVariant();
 }
 
 Qt::ItemFlags ImportRowsModel::flags(const QModelIndex& index) const
@@ -502,7 +503,7 @@ void ImportWizard::buildMapping()
     takeHeadingsFromCaptions(&m_mapping, headings);
     m_mappingGrid->setRowCount(int(m_mapping.size()));
     for (int i = 0; i < m_mapping.size(); ++i) {
-        auto* caption = new QTableWidgetItem(m_mapping.at(i).caption);
+        auto* caption = new QTableWidgetItem(displayCaption(m_mapping.at(i).caption));
         caption->setFlags(caption->flags() & ~Qt::ItemIsEditable);
         m_mappingGrid->setItem(i, 0, caption);
         auto* combo = new QComboBox(m_mappingGrid);

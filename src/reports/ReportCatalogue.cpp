@@ -405,7 +405,7 @@ QString ReportColumnCaption(const QString& title)
     if (own != title)
         return own;
     // Most columns are titled as the delivered grid layouts title them.
-    return QCoreApplication::translate("SeedLayouts", source.constData());
+    return displayCaption(title);
 }
 
 const QList<ReportCatalogueEntry>& ReportCatalogue()
