@@ -1,5 +1,7 @@
 #include "support/GuiTestSupport.h"
 
+#include "platform/Language.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -107,3 +109,17 @@ void onModal(std::function<void(QWidget*)> step, int tries)
         }
     });
 }
+
+namespace {
+
+// The help's English pictures: with CONTRACT_SCREENSHOT_LANGUAGE=en every
+// GUI test starts under the English interface (scripts/help-screenshots).
+void installScreenshotLanguage()
+{
+    if (qEnvironmentVariable("CONTRACT_SCREENSHOT_LANGUAGE") == Language::kEnglish)
+        Language::install(Language::kEnglish);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installScreenshotLanguage)
