@@ -32,6 +32,7 @@
 #include "maintenance/XlsxReader.h"
 #include "operators/LoginService.h"
 #include "platform/AppPaths.h"
+#include "platform/Language.h"
 #include "platform/ScriptedDialogs.h"
 #include "records/RecordListScreen.h"
 #include "records/RecordListStore.h"
@@ -142,7 +143,8 @@ const char* const kUsage =
     "  --chart-png 文件  另存按乙方单位统计的图表 (PNG)\n"
     "  --stats-only    只测量统计屏幕 (四个汇总统计、收付款明细)\n"
     "  --lists-only    只测量合同列表 (打开、查询、排序、内存、导出、主窗口)\n"
-    "  --main-png 前缀  保存主窗口登录后与按名称排序后的截图\n";
+    "  --main-png 前缀  保存主窗口登录后与按名称排序后的截图\n"
+    "  --language en   以英文界面测量与截图\n";
 
 // The statements of the main window's contract list (administrator, no
 // filter, archived contracts excluded), and the same with a name search.
@@ -1450,6 +1452,10 @@ int main(int argc, char* argv[])
             o.listsOnly = true;
         } else if (a == QLatin1String("--main-png") && i + 1 < args.size()) {
             o.mainPng = args.at(++i);
+        } else if (a == QLatin1String("--language") && i + 1 < args.size()) {
+            // The interface language of the windows measured and pictured.
+            Language::install(args.at(++i) == Language::kEnglish ? Language::kEnglish
+                                                                 : Language::kChinese);
         } else if (a == QLatin1String("--report-only")) {
             o.reportOnly = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
