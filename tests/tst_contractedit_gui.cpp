@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/GuiTestSupport.h"
+#include "support/MarkingTranslator.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -37,21 +38,6 @@
 #include <QTranslator>
 
 #include <memory>
-
-// Marks every text that goes through the translator with its context, so a
-// test sees which texts are translated and which are kept as stored.
-class TaggingTranslator : public QTranslator
-{
-public:
-    TaggingTranslator() { QCoreApplication::installTranslator(this); }
-    ~TaggingTranslator() override { QCoreApplication::removeTranslator(this); }
-    QString translate(const char* context, const char* source, const char* = nullptr,
-                      int = -1) const override
-    {
-        return QStringLiteral("[%1]%2").arg(QLatin1String(context), QString::fromUtf8(source));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // The contract edit window: numbers, checks, dates, locking, goods lines and
 // the all-or-nothing save.
@@ -946,7 +932,7 @@ void TstContractEditGui::screenshotAmountsOnDemoData()
 
 void TstContractEditGui::storedValuesKeepTheirLanguage()
 {
-    TaggingTranslator translator;
+    const MarkingTranslator translator(MarkingTranslator::Mark::Context);
     auto form = open(TfrmContractEdit::ModeAdd);
     QCOMPARE(form->windowTitle(), QStringLiteral("[TfrmContractEdit]合同档案 - 新增"));
     // The status offered and saved is a value of the code list, whatever

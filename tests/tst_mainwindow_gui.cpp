@@ -19,6 +19,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "records/TfrmContractBGedit.h"
 #include "support/GuiTestSupport.h"
+#include "support/MarkingTranslator.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -41,22 +42,6 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
-
-// Marks every text that goes through the translator with its context, so a
-// test sees which texts are translated where they are shown and under which
-// context.
-class TaggingTranslator : public QTranslator
-{
-public:
-    TaggingTranslator() { QCoreApplication::installTranslator(this); }
-    ~TaggingTranslator() override { QCoreApplication::removeTranslator(this); }
-    QString translate(const char* context, const char* source, const char* = nullptr,
-                      int = -1) const override
-    {
-        return QStringLiteral("[%1]%2").arg(QLatin1String(context), QString::fromUtf8(source));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // The contract browser driven through its controls.
 class TstMainWindowGui : public QObject
@@ -659,7 +644,7 @@ void TstMainWindowGui::choosingALanguage()
 
 void TstMainWindowGui::captionsTranslatedWhereShown()
 {
-    TaggingTranslator translator;
+    const MarkingTranslator translator(MarkingTranslator::Mark::Context);
     open();
     QCOMPARE(child<QMenu>("mnuFile")->title(), QStringLiteral("[MainCommands]文件"));
     QCOMPARE(child<QAction>("Action904")->text(), QStringLiteral("[MainCommands]排序..."));

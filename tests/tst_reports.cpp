@@ -9,6 +9,7 @@
 #include "reports/ReportDocument.h"
 #include "reports/ReportRenderer.h"
 #include "reports/ReportTemplates.h"
+#include "support/MarkingTranslator.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -872,34 +873,15 @@ void TestReports::englishLayoutOnlyWhereNoCopy()
     QVERIFY(loaded.text.contains(QStringLiteral("{{#frxDM}}")));
 }
 
-namespace {
-
-// Marks every text of the report catalogue, the generated layouts and the
-// page furniture, so that a test sees which texts went through the
-// translation.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        const QByteArray c(context);
-        if (c != "ReportTemplates" && c != "ReportCatalogue" && c != "ReportDocument")
-            return QString();
-        return QStringLiteral("EN[%1]").arg(QString::fromUtf8(source));
-    }
-    bool isEmpty() const override { return false; }
-};
-
-} // namespace
-
 // A report without a layout of its own is made from its catalogue entry in
 // the interface language; the catalogue keeps its titles; the data prints as
 // stored; an operator's copy is not touched.
 void TestReports::generatedLayoutsTranslated()
 {
-    MarkingTranslator marking;
-    QCoreApplication::installTranslator(&marking);
-    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+    // Marks every text of the report catalogue, the generated layouts and
+    // the page furniture.
+    const MarkingTranslator marking(MarkingTranslator::Mark::Brackets,
+                                    {"ReportTemplates", "ReportCatalogue", "ReportDocument"});
     const ReportCatalogueEntry* e = FindReportCatalogueEntry(QStringLiteral("frHtShouKuan"));
     QVERIFY(e);
     QCOMPARE(e->title, QStringLiteral("当前合同及往来款项"));

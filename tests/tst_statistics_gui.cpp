@@ -12,6 +12,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "statistics/StatisticScreen.h"
 #include "support/GuiTestSupport.h"
+#include "support/MarkingTranslator.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -34,21 +35,6 @@ using Kind = StatisticStore::Kind;
 namespace {
 
 const QDate kToday(2024, 5, 20);
-
-// Marks every text of the statistic definitions and screens, so that a test
-// sees which texts went through the translation.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        const QByteArray c(context);
-        if (c != "StatisticStore" && c != "StatisticScreen")
-            return QString();
-        return QStringLiteral("EN[%1]").arg(QString::fromUtf8(source));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 QStringList outputCommands()
 {
@@ -590,9 +576,9 @@ void TstStatisticsGui::screenshotsOnDemoData()
 // The criteria still work by their keys.
 void TstStatisticsGui::captionsTranslatedWhereShown()
 {
-    MarkingTranslator marking;
-    QCoreApplication::installTranslator(&marking);
-    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+    // Marks every text of the statistic definitions and screens.
+    const MarkingTranslator marking(MarkingTranslator::Mark::Brackets,
+                                    {"StatisticStore", "StatisticScreen"});
     auto w = open(Kind::ZXdetail);
     QCOMPARE(w->definition().caption, QString("合同执行情况统计列表"));
     QCOMPARE(w->windowTitle(), QString("EN[合同执行情况统计列表]"));

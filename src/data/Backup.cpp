@@ -78,6 +78,25 @@ int StatementProgress::tick(void* self)
     return 0;
 }
 
+// Copies the connected database into the (reserved, empty) file `temp`. The
+// copy is read in one transaction: a consistent snapshot, and compact as
+// well. Stopped through `progress`, the copy counts as failed, even one that
+// finished meanwhile.
+static bool copyInto(Database& db, const QString& temp, QString* error, JobProgress* progress)
+{
+    bool copied = false;
+    {
+        StatementProgress watch(db, progress);
+        copied = db.exec(db.dialect().copyInto(), {{QStringLiteral(":target"), temp}}, error);
+    }
+    if (progress && progress->wasCancelled()) {
+        if (error)
+            *error = cancelledText();
+        return false;
+    }
+    return copied;
+}
+
 Result copyDatabase(Database& db, const QString& target, QString* error, JobProgress* progress)
 {
     if (target.trimmed().isEmpty()) {
@@ -95,22 +114,8 @@ Result copyDatabase(Database& db, const QString& target, QString* error, JobProg
     const QString temp = FilePublish::createTemporaryBeside(path, error);
     if (temp.isEmpty())
         return Result::Failed;
-    // The copy is read in one transaction: a consistent snapshot, and
-    // compact as well. It accepts the empty file that reserves the
-    // temporary name.
     Result result = Result::Failed;
-    bool copied = false;
-    {
-        StatementProgress watch(db, progress);
-        copied = db.exec(db.dialect().copyInto(), {{QStringLiteral(":target"), temp}}, error);
-    }
-    // Stopped: the copy is dropped, even one that finished meanwhile.
-    if (progress && progress->wasCancelled()) {
-        copied = false;
-        if (error)
-            *error = cancelledText();
-    }
-    if (copied && FilePublish::syncFile(temp, error)) {
+    if (copyInto(db, temp, error, progress) && FilePublish::syncFile(temp, error)) {
         switch (FilePublish::publish(temp, path, error)) {
         case FilePublish::Result::Published:
             return Result::Written;
@@ -136,17 +141,8 @@ bool copyDatabaseOver(Database& db, const QString& target, QString* error, JobPr
     const QString temp = FilePublish::createTemporaryBeside(path, error);
     if (temp.isEmpty())
         return false;
-    bool copied = false;
-    {
-        StatementProgress watch(db, progress);
-        copied = db.exec(db.dialect().copyInto(), {{QStringLiteral(":target"), temp}}, error);
-    }
-    if (progress && progress->wasCancelled()) {
-        copied = false;
-        if (error)
-            *error = cancelledText();
-    }
-    if (copied && FilePublish::syncFile(temp, error) && FilePublish::replace(temp, path, error))
+    if (copyInto(db, temp, error, progress) && FilePublish::syncFile(temp, error) &&
+        FilePublish::replace(temp, path, error))
         return true;
     FilePublish::removeDatabaseFiles(temp);
     return false;
