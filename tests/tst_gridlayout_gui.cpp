@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -440,6 +441,19 @@ void TstGridLayoutGui::deliveredCaptionsShowInTheInterfaceLanguage()
 
     QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Contract No."));
     QCOMPARE(model->headerData(name, Qt::Horizontal).toString(), QStringLiteral("我的名称"));
+
+    // A width laid out for the Chinese caption gives the translated heading
+    // the room it needs; the operator's own caption keeps its width.
+    const int narrowWidth = grid.view()->horizontalHeader()->minimumSectionSize() + 2;
+    for (int c : {0, name}) {
+        GridColumn narrow = model->gridColumn(c);
+        narrow.width = narrowWidth;
+        model->setGridColumn(c, narrow);
+    }
+    grid.applyColumns();
+    const QFontMetrics metrics(grid.view()->horizontalHeader()->font());
+    QVERIFY(grid.view()->columnWidth(0) > metrics.horizontalAdvance("Contract No."));
+    QCOMPARE(grid.view()->columnWidth(name), narrowWidth);
     QCOMPARE(model->footerText(0), QStringLiteral("Total"));
     QCOMPARE(model->gridColumn(0).title, QStringLiteral("合同编号"));
 

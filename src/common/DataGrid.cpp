@@ -1,8 +1,10 @@
 #include "common/DataGrid.h"
+#include "data/SeedLayouts.h"
 #include "platform/Messages.h"
 
 #include <QProgressDialog>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -76,6 +78,9 @@ private:
 };
 
 namespace {
+
+// Room around a heading's text: the section's margins and the sort mark.
+constexpr int kHeadingPadding = 24;
 
 // Column titles whose sort mark points up for ascending and down for
 // descending, as the operators know it; Qt's own mark is the other way round.
@@ -182,11 +187,20 @@ void DataGrid::setColumns(const GridColumns& columns)
 
 void DataGrid::applyColumns()
 {
+    const QFontMetrics metrics(m_view->horizontalHeader()->font());
     for (int c = 0; c < m_model->columnCount(); ++c) {
         const GridColumn& gc = m_model->gridColumn(c);
         m_view->setColumnHidden(c, !gc.visible);
-        if (gc.width > 0)
-            m_view->setColumnWidth(c, gc.width);
+        if (gc.width <= 0)
+            continue;
+        // The widths were laid out for the Chinese captions: a delivered
+        // caption shown in another language gets at least the room its
+        // heading needs. An operator's own caption keeps its width.
+        int width = gc.width;
+        const QString shown = displayCaption(gc.title);
+        if (shown != gc.title)
+            width = qMax(width, metrics.horizontalAdvance(shown) + kHeadingPadding);
+        m_view->setColumnWidth(c, width);
     }
     m_footer->update();
 }
