@@ -6,6 +6,7 @@
 #include "data/CompactDatabase.h"
 #include "data/Database.h"
 #include "data/FilePublish.h"
+#include "data/RightsCatalogue.h"
 #include "data/Schema.h"
 #include "maintenance/BackupRestore.h"
 #include "maintenance/DemoData.h"
@@ -523,7 +524,7 @@ int reportList(Io& io)
         if (const ContractReportDef* d = ContractReports::byName(e.name))
             io.out << QCoreApplication::translate("AdminCommands", "（合同报表，命令 %1 “%2”）")
                           .arg(d->action)
-                          .arg(d->command);
+                          .arg(rightDisplayCaption(d->action));
         io.out << '\n';
         QStringList sets;
         for (int i = 0; i < e.datasets.size(); ++i) {
