@@ -152,6 +152,7 @@ private:
     void writeTemplate(const QString& name, const QByteArray& text);
     ReportData statData(int rows) const;
     ReportData contractData() const;
+    void pictureListPreview(const QString& name);
 
     TempExeDir* m_exe = nullptr;
     ScriptedDialogs* m_ui = nullptr;
@@ -951,22 +952,9 @@ void TstReportUiGui::screenshots()
 {
     SCREENSHOTS_ONLY();
     setPrintPreviewRunner({});
-    const ReportCatalogueEntry* list = FindReportCatalogueEntry(QStringLiteral("frHtList"));
-    ReportData data = list->sampleData(12);
-    data.setVariable(QStringLiteral("sCurKHname"), QStringLiteral("璞朔科技有限公司"));
-
-    ReportDocument report;
-    QString why;
-    QVERIFY2(report.build(QStringLiteral("frHtList"), data, &why), qPrintable(why));
-    QPrinter printer(QPrinter::HighResolution);
-    report.applyPageLayout(&printer);
-    {
-        TfrmReportPreview preview(report, &printer);
-        preview.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&preview));
-        QApplication::processEvents();
-        saveScreenshot(&preview, QStringLiteral("report_preview"));
-    }
+    pictureListPreview(QStringLiteral("report_preview"));
+    if (QTest::currentTestFailed())
+        return;
 
     const ReportCatalogueEntry* sk = FindReportCatalogueEntry(QStringLiteral("frShouKuanMan"));
     ReportData skData = sk->sampleData(6);
@@ -998,6 +986,13 @@ void TstReportUiGui::screenshotInEnglish()
     setPrintPreviewRunner({});
     QVERIFY(Language::install(Language::kEnglish));
     const auto restore = qScopeGuard([] { Language::install(Language::kChinese); });
+    pictureListPreview(QStringLiteral("report-en"));
+}
+
+// The preview of the contract list report on twelve sample rows, saved as
+// the picture `name`.
+void TstReportUiGui::pictureListPreview(const QString& name)
+{
     const ReportCatalogueEntry* list = FindReportCatalogueEntry(QStringLiteral("frHtList"));
     ReportData data = list->sampleData(12);
     data.setVariable(QStringLiteral("sCurKHname"), QStringLiteral("璞朔科技有限公司"));
@@ -1010,7 +1005,7 @@ void TstReportUiGui::screenshotInEnglish()
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
     QApplication::processEvents();
-    saveScreenshot(&preview, QStringLiteral("report-en"));
+    saveScreenshot(&preview, name);
 }
 
 QTEST_MAIN(TstReportUiGui)

@@ -76,6 +76,7 @@ private slots:
 
 private:
     std::unique_ptr<StatisticScreen> open(Kind kind);
+    void pictureScreen(Kind kind, const QString& name);
     void addContract(int cltID, const QString& code, int direction, const QString& emp = "张三");
 
     TempExeDir* m_exe = nullptr;
@@ -559,16 +560,22 @@ void TstStatisticsGui::screenshotsOnDemoData()
     QTemporaryDir demo;
     QVERIFY(reconnectToDemoDatabase(m_dm, demo.path()));
     Clock::reset();
-    for (Kind kind : StatisticStore::kinds()) {
-        auto w = open(kind);
-        w->resize(1100, 680);
-        if (kind == Kind::BGdetail)
-            w->chooseGroup("rgPeriod", 1);
-        w->command("tbQuery")->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->grid()->setCurrentRow(qMin(2, w->grid()->model()->rowCount() - 1));
-        saveScreenshot(w.get(), "stat-" + w->objectName());
-    }
+    for (Kind kind : StatisticStore::kinds())
+        pictureScreen(kind, QString());
+}
+
+// A screen queried on the data at hand, its third row current, saved as the
+// picture `name` (by default "stat-" and its class).
+void TstStatisticsGui::pictureScreen(Kind kind, const QString& name)
+{
+    auto w = open(kind);
+    w->resize(1100, 680);
+    if (kind == Kind::BGdetail)
+        w->chooseGroup("rgPeriod", 1);
+    w->command("tbQuery")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->grid()->setCurrentRow(qMin(2, w->grid()->model()->rowCount() - 1));
+    saveScreenshot(w.get(), name.isEmpty() ? "stat-" + w->objectName() : name);
 }
 
 // The definitions keep the program's own (Chinese) captions; the screen
@@ -617,12 +624,7 @@ void TstStatisticsGui::screenshotInEnglish()
     Clock::reset();
     QVERIFY(Language::install(Language::kEnglish));
     const auto restore = qScopeGuard([] { Language::install(Language::kChinese); });
-    auto w = open(Kind::SKdetail);
-    w->resize(1100, 680);
-    w->command("tbQuery")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    w->grid()->setCurrentRow(qMin(2, w->grid()->model()->rowCount() - 1));
-    saveScreenshot(w.get(), QStringLiteral("statistic-en"));
+    pictureScreen(Kind::SKdetail, QStringLiteral("statistic-en"));
 }
 
 QTEST_MAIN(TstStatisticsGui)

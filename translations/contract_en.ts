@@ -475,10 +475,6 @@ Commands:
 <context>
     <name>Backup</name>
     <message>
-        <source>已取消</source>
-        <translation>Cancelled</translation>
-    </message>
-    <message>
         <source>没有指定备份文件</source>
         <translation>No backup file was given</translation>
     </message>
@@ -726,10 +722,6 @@ Commands:
 <context>
     <name>CompactDatabase</name>
     <message>
-        <source>已取消</source>
-        <translation>Cancelled</translation>
-    </message>
-    <message>
         <source>数据库文件已损坏（完整性检查发现 %1 处问题）
 %2</source>
         <translation>The database file is damaged (the integrity check found %1 problems)
@@ -752,6 +744,22 @@ Commands:
 %2</source>
         <translation>The compaction did not finish: %1
 %2</translation>
+    </message>
+    <message>
+        <source>压缩数据库</source>
+        <translation>Compact Database</translation>
+    </message>
+    <message>
+        <source>正在压缩数据库……</source>
+        <translation>Compacting the database...</translation>
+    </message>
+    <message>
+        <source>压缩已取消，数据库未改变。</source>
+        <translation>Compaction cancelled; the database is unchanged.</translation>
+    </message>
+    <message>
+        <source>压缩数据库失败！</source>
+        <translation>The database could not be compacted!</translation>
     </message>
 </context>
 <context>
@@ -862,10 +870,6 @@ Really delete the contract &quot;</translation>
         <translation>The database has been compacted!</translation>
     </message>
     <message>
-        <source>压缩数据库失败！</source>
-        <translation>The database could not be compacted!</translation>
-    </message>
-    <message>
         <source>连接网络数据库</source>
         <translation>Connect to a Network Database</translation>
     </message>
@@ -896,18 +900,6 @@ Really delete the contract &quot;</translation>
     <message>
         <source>没有可以打开 %1 的程序。</source>
         <translation>There is no program to open %1.</translation>
-    </message>
-    <message>
-        <source>压缩数据库</source>
-        <translation>Compact Database</translation>
-    </message>
-    <message>
-        <source>正在压缩数据库……</source>
-        <translation>Compacting the database...</translation>
-    </message>
-    <message>
-        <source>压缩数据库已取消，数据库没有改变。</source>
-        <translation>Compaction cancelled; the database is unchanged.</translation>
     </message>
 </context>
 <context>
@@ -2868,6 +2860,10 @@ marks a selected row!</translation>
     <message>
         <source>设置文件无法写入，本机设置未更改！</source>
         <translation>The settings file cannot be written; the settings of this workstation are unchanged.</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
     </message>
 </context>
 <context>
@@ -5581,22 +5577,6 @@ Do you really want to replace it?</translation>
     <message>
         <source>是否需要压缩当前数据库！</source>
         <translation>Compact the current database as well?</translation>
-    </message>
-    <message>
-        <source>压缩数据库</source>
-        <translation>Compact Database</translation>
-    </message>
-    <message>
-        <source>正在压缩数据库……</source>
-        <translation>Compacting the database...</translation>
-    </message>
-    <message>
-        <source>压缩已取消，数据库未改变。</source>
-        <translation>The compaction was cancelled; the database is unchanged.</translation>
-    </message>
-    <message>
-        <source>压缩数据库失败！</source>
-        <translation>Compacting the database failed!</translation>
     </message>
     <message>
         <source>数据备份成功！</source>

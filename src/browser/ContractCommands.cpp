@@ -341,21 +341,8 @@ void ContractCommands::cleanEmptyClients()
 
 void ContractCommands::compactDatabase()
 {
-    QString error;
-    bool ok = false;
-    bool stopped = false;
-    {
-        const std::unique_ptr<JobProgress> progress =
-            UserDialogs::current().startProgress(tr("压缩数据库"), tr("正在压缩数据库……"), true);
-        ok = CompactDatabase(dmData()->db(), &error, progress.get());
-        stopped = !ok && progress->wasCancelled();
-    }
-    if (stopped)
-        ShowMess(tr("压缩数据库已取消，数据库没有改变。"), mkInfo);
-    else if (ok)
+    if (CompactDatabaseShown(dmData()->db()) == CompactOutcome::Compacted)
         ShowMess(tr("压缩数据库成功！"), mkInfo);
-    else
-        ShowFailure(tr("压缩数据库失败！"), error);
     refresh();
 }
 

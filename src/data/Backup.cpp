@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/FilePublish.h"
 #include "platform/JobProgress.h"
+#include "platform/Messages.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -41,11 +42,6 @@ sqlite3* watchableHandle(Database& db)
 // Checked this many virtual machine steps apart: often enough to answer a
 // cancel at once, seldom enough to cost nothing.
 constexpr int kStepsBetweenTicks = 1000;
-
-QString cancelledText()
-{
-    return QCoreApplication::translate("Backup", "已取消");
-}
 
 } // namespace
 
@@ -91,7 +87,7 @@ static bool copyInto(Database& db, const QString& temp, QString* error, JobProgr
     }
     if (progress && progress->wasCancelled()) {
         if (error)
-            *error = cancelledText();
+            *error = Messages::cancelled();
         return false;
     }
     return copied;

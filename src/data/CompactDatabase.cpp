@@ -3,10 +3,15 @@
 #include "data/Backup.h"
 #include "data/Database.h"
 #include "platform/JobProgress.h"
+#include "platform/Messages.h"
+#include "platform/UserDialogs.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <memory>
 
 namespace {
 
@@ -20,7 +25,7 @@ bool stopped(JobProgress* progress, QString* error)
 {
     if (!progress || !progress->wasCancelled())
         return false;
-    setError(error, QCoreApplication::translate("CompactDatabase", "已取消"));
+    setError(error, Messages::cancelled());
     return true;
 }
 
@@ -91,4 +96,29 @@ bool CompactDatabase(Database& db, QString* error, JobProgress* progress)
     db.exec(db.dialect().checkpoint());
     // Done: the last check runs to its end whatever the operator asks.
     return integrityOk(db, error, progress, false);
+}
+
+CompactOutcome CompactDatabaseShown(Database& db)
+{
+    QString error;
+    bool compacted = false;
+    bool stopped = false;
+    {
+        // An interrupted compaction is rolled back by the engine.
+        const std::unique_ptr<JobProgress> progress = UserDialogs::current().startProgress(
+            QCoreApplication::translate("CompactDatabase", "压缩数据库"),
+            QCoreApplication::translate("CompactDatabase", "正在压缩数据库……"), true);
+        compacted = CompactDatabase(db, &error, progress.get());
+        stopped = !compacted && progress->wasCancelled();
+    }
+    if (compacted)
+        return CompactOutcome::Compacted;
+    if (stopped) {
+        ShowMess(QCoreApplication::translate("CompactDatabase", "压缩已取消，数据库未改变。"),
+                 mkInfo);
+        return CompactOutcome::Stopped;
+    }
+    qWarning().noquote() << "compaction failed:" << error;
+    ShowFailure(QCoreApplication::translate("CompactDatabase", "压缩数据库失败！"), error);
+    return CompactOutcome::Failed;
 }

@@ -16,3 +16,15 @@ class JobProgress;
 // interrupted VACUUM is rolled back by the engine, so a stopped compaction
 // leaves the file exactly as it was (false, progress->wasCancelled()).
 bool CompactDatabase(Database& db, QString* error = nullptr, JobProgress* progress = nullptr);
+
+enum class CompactOutcome
+{
+    Compacted,
+    Stopped, // by the operator: the file is as it was
+    Failed,
+};
+
+// CompactDatabase as the operator starts it: a progress window the operator
+// may stop, and a message when it was stopped or failed (the reason in the
+// details). Success is the caller's to announce.
+CompactOutcome CompactDatabaseShown(Database& db);

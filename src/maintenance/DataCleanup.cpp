@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/TransactionGuard.h"
 #include "platform/JobProgress.h"
+#include "platform/Messages.h"
 
 #include <QCoreApplication>
 
@@ -69,7 +70,7 @@ bool DataCleanup::run(Database& db, const QList<int>& chosen, QString* error, Jo
         for (const QString& sql : all.at(i).statements) {
             if (progress && !progress->report(done, total)) {
                 if (error)
-                    *error = QStringLiteral("已取消");
+                    *error = Messages::cancelled();
                 return false;
             }
             if (!db.exec(sql, {}, error))
@@ -79,7 +80,7 @@ bool DataCleanup::run(Database& db, const QList<int>& chosen, QString* error, Jo
     }
     if (progress && !progress->report(done, total)) {
         if (error)
-            *error = QStringLiteral("已取消");
+            *error = Messages::cancelled();
         return false;
     }
     if (!tx.commit()) {

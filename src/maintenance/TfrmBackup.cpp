@@ -251,23 +251,8 @@ bool TfrmBackup::backup()
         ShowFailure(tr("数据备份失败！"), error);
         return false;
     }
-    if (ShowMess(tr("是否需要压缩当前数据库！"), mkQuestion) == 1) {
-        bool compacted = false;
-        bool stopped = false;
-        {
-            // An interrupted compaction is rolled back by the engine.
-            const std::unique_ptr<JobProgress> progress = UserDialogs::current().startProgress(
-                tr("压缩数据库"), tr("正在压缩数据库……"), true);
-            compacted = CompactDatabase(dm->db(), &error, progress.get());
-            stopped = !compacted && progress->wasCancelled();
-        }
-        if (stopped) {
-            ShowMess(tr("压缩已取消，数据库未改变。"), mkInfo);
-        } else if (!compacted) {
-            qWarning().noquote() << "compaction after the backup failed:" << error;
-            ShowFailure(tr("压缩数据库失败！"), error);
-        }
-    }
+    if (ShowMess(tr("是否需要压缩当前数据库！"), mkQuestion) == 1)
+        CompactDatabaseShown(dm->db());
     ShowMess(tr("数据备份成功！"), mkInfo);
     return true;
 }

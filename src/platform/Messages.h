@@ -32,6 +32,11 @@ inline QString notConnected()
 {
     return QCoreApplication::translate("Messages", "数据库未连接");
 }
+// The reason a job gives when the operator stopped it.
+inline QString cancelled()
+{
+    return QCoreApplication::translate("Messages", "已取消");
+}
 inline QString notYetAvailable()
 {
     return QCoreApplication::translate("Messages", "此功能尚未提供");

@@ -105,36 +105,41 @@ QString listTable(const ReportDataset& ds)
 // The current contract's main facts, as the main window's reports head them.
 QString contractSummary()
 {
-    auto cell = [](const char* caption, const QString& value) {
-        return QStringLiteral("<th>%1</th><td>%2</td>")
-            .arg(escaped(TemplateText::tr(caption)), value);
+    // Two facts a row, as the main window's reports head them; a row with
+    // one fact spans the table.
+    struct Row
+    {
+        const char* caption1;
+        const char* value1;
+        const char* caption2;
+        const char* value2;
+    };
+    static const Row kRows[] = {
+        {QT_TRANSLATE_NOOP("ReportTemplates", "合同编号"), "{{F_code}}",
+         QT_TRANSLATE_NOOP("ReportTemplates", "合同名称"), "{{F_name}}"},
+        {QT_TRANSLATE_NOOP("ReportTemplates", "甲方单位"), "{{F_client1}}",
+         QT_TRANSLATE_NOOP("ReportTemplates", "乙方单位"), "{{F_client2}}"},
+        {QT_TRANSLATE_NOOP("ReportTemplates", "签订日期"), "{{F_date}}",
+         QT_TRANSLATE_NOOP("ReportTemplates", "合同金额"), "{{F_totalPrice}} {{F_priceunit}}"},
+        {QT_TRANSLATE_NOOP("ReportTemplates", "金额大写"),
+         "{{#MoneyMinToBig}}{{F_totalPrice}}{{/MoneyMinToBig}}", nullptr, nullptr},
+        {QT_TRANSLATE_NOOP("ReportTemplates", "开始日期"), "{{F_beginDate}}",
+         QT_TRANSLATE_NOOP("ReportTemplates", "截止日期"), "{{F_endDate}}"},
+        {QT_TRANSLATE_NOOP("ReportTemplates", "合同状态"), "{{F_status}}",
+         QT_TRANSLATE_NOOP("ReportTemplates", "业务员"), "{{F_empname}}"},
     };
     QString t = QStringLiteral("<table class=\"fields\" width=\"100%\" border=\"1\" "
                                "cellspacing=\"0\" cellpadding=\"3\">\n");
-    t += QStringLiteral("<tr>") +
-         cell(QT_TRANSLATE_NOOP("ReportTemplates", "合同编号"), QStringLiteral("{{F_code}}")) +
-         cell(QT_TRANSLATE_NOOP("ReportTemplates", "合同名称"), QStringLiteral("{{F_name}}")) +
-         QStringLiteral("</tr>\n");
-    t += QStringLiteral("<tr>") +
-         cell(QT_TRANSLATE_NOOP("ReportTemplates", "甲方单位"), QStringLiteral("{{F_client1}}")) +
-         cell(QT_TRANSLATE_NOOP("ReportTemplates", "乙方单位"), QStringLiteral("{{F_client2}}")) +
-         QStringLiteral("</tr>\n");
-    t += QStringLiteral("<tr>") +
-         cell(QT_TRANSLATE_NOOP("ReportTemplates", "签订日期"), QStringLiteral("{{F_date}}")) +
-         cell(QT_TRANSLATE_NOOP("ReportTemplates", "合同金额"),
-              QStringLiteral("{{F_totalPrice}} {{F_priceunit}}")) +
-         QStringLiteral("</tr>\n");
-    t += QStringLiteral("<tr><th>%1</th><td colspan=\"3\">"
-                        "{{#MoneyMinToBig}}{{F_totalPrice}}{{/MoneyMinToBig}}</td></tr>\n")
-             .arg(escaped(TemplateText::tr("金额大写")));
-    t += QStringLiteral("<tr>") +
-         cell(QT_TRANSLATE_NOOP("ReportTemplates", "开始日期"), QStringLiteral("{{F_beginDate}}")) +
-         cell(QT_TRANSLATE_NOOP("ReportTemplates", "截止日期"), QStringLiteral("{{F_endDate}}")) +
-         QStringLiteral("</tr>\n");
-    t += QStringLiteral("<tr>") +
-         cell(QT_TRANSLATE_NOOP("ReportTemplates", "合同状态"), QStringLiteral("{{F_status}}")) +
-         cell(QT_TRANSLATE_NOOP("ReportTemplates", "业务员"), QStringLiteral("{{F_empname}}")) +
-         QStringLiteral("</tr>\n");
+    for (const Row& r : kRows) {
+        t += QStringLiteral("<tr><th>%1</th>").arg(escaped(TemplateText::tr(r.caption1)));
+        if (!r.caption2) {
+            t += QStringLiteral("<td colspan=\"3\">%1</td></tr>\n").arg(QLatin1String(r.value1));
+            continue;
+        }
+        t += QStringLiteral("<td>%1</td><th>%2</th><td>%3</td></tr>\n")
+                 .arg(QLatin1String(r.value1), escaped(TemplateText::tr(r.caption2)),
+                      QLatin1String(r.value2));
+    }
     t += QStringLiteral("</table>\n");
     return t;
 }
