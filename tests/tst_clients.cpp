@@ -481,7 +481,7 @@ void TstClients::oldDatabaseGetsWideProjectType()
             Schema::Column narrow = c;
             if (c.name == "F_type")
                 narrow.width = 50;
-            declarations << Schema::columnDeclaration(narrow);
+            declarations << Schema::columnDeclaration(old, narrow);
             names << c.name;
         }
         const QString list = names.join(',');

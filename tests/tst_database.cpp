@@ -1,6 +1,7 @@
 #include "data/Backup.h"
 #include "data/CompactDatabase.h"
 #include "data/Database.h"
+#include "data/DatabaseLocation.h"
 #include "data/Schema.h"
 #include "data/TransactionGuard.h"
 #include "platform/Clock.h"
@@ -50,18 +51,34 @@ private slots:
     void newFileIsSelfContained();
     void backupLeavesOtherFilesAlone_data();
     void backupLeavesOtherFilesAlone();
+    void serverLocations_data();
+    void serverLocations();
+    void serverPasswordNeverShown();
 
 private:
     QTemporaryDir* m_dir = nullptr;
+    QString m_location;
     Database* m_db = nullptr;
 };
+
+namespace {
+
+// The dialect of the engine the tests run on, before a database is open.
+const SqlDialect& engineDialect()
+{
+    static const SqliteDialect sqlite;
+    static const PostgresDialect postgres;
+    return testOnServer() ? static_cast<const SqlDialect&>(postgres) : sqlite;
+}
+
+} // namespace
 
 void TstDatabase::init()
 {
     m_dir = new QTemporaryDir;
-    makeContractDatabase(m_dir->path());
+    m_location = makeContractDatabase(m_dir->path());
     m_db = new Database;
-    QVERIFY(m_db->open(m_dir->filePath("Contract.db")));
+    QVERIFY(m_db->open(m_location));
 }
 
 void TstDatabase::cleanup()
@@ -73,6 +90,7 @@ void TstDatabase::cleanup()
 
 void TstDatabase::openNeverCreates()
 {
+    SKIP_ON_SERVER("a missing file");
     Database db(QStringLiteral("other"));
     QString error;
     QVERIFY(!db.open(m_dir->filePath("missing.db"), &error));
@@ -84,6 +102,7 @@ void TstDatabase::openNeverCreates()
 
 void TstDatabase::createRefusesExistingFile()
 {
+    SKIP_ON_SERVER("an existing file");
     Database db(QStringLiteral("other"));
     QVERIFY(!db.create(m_dir->filePath("Contract.db")));
     QVERIFY(m_db->tableExists("Contract")); // untouched
@@ -91,6 +110,7 @@ void TstDatabase::createRefusesExistingFile()
 
 void TstDatabase::usesWalJournalAndBusyTimeout()
 {
+    SKIP_ON_SERVER("SQLite's journal");
     QSqlQuery q(m_db->handle());
     QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("wal"));
@@ -130,8 +150,14 @@ void TstDatabase::datesAndBooleansBindInStoredForm()
     QSqlQuery q = m_db->prepare("SELECT F_date, F_editDate, F_GDflag FROM Contract");
     QVERIFY(m_db->exec(q));
     QVERIFY(q.next());
-    QCOMPARE(q.value(0).toString(), QStringLiteral("2024-03-05"));
-    QCOMPARE(q.value(1).toString(), QStringLiteral("2024-03-05 08:09:10"));
+    if (testOnServer()) {
+        // Real dates and times on a server.
+        QCOMPARE(q.value(0).toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+        QCOMPARE(q.value(1).toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(8, 9, 10)));
+    } else {
+        QCOMPARE(q.value(0).toString(), QStringLiteral("2024-03-05"));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("2024-03-05 08:09:10"));
+    }
     QCOMPARE(q.value(2).toInt(), 1);
 }
 
@@ -226,8 +252,9 @@ void TstDatabase::guardTakesWriteLockFirst()
 {
     // A second workstation cannot start a write while a guard is open.
     Database other(QStringLiteral("second"));
-    QVERIFY(other.open(m_dir->filePath("Contract.db")));
-    QSqlQuery(other.handle()).exec("PRAGMA busy_timeout=50");
+    QVERIFY(other.open(m_location));
+    QSqlQuery(other.handle())
+        .exec(testOnServer() ? "SET lock_timeout = 50" : "PRAGMA busy_timeout=50");
     TransactionGuard tx(*m_db);
     QVERIFY(tx.isActive());
     TransactionGuard tx2(other);
@@ -243,7 +270,7 @@ void TstDatabase::dialect_data()
 {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QVariant>("expected");
-    const SqliteDialect d;
+    const SqlDialect& d = engineDialect();
     Clock::setNow(QDateTime(QDate(2026, 12, 11), QTime(10, 0)));
     QTest::newRow("date literal compares with stored dates")
         << QString("'2024-03-05' < %1").arg(d.dateLiteral(QDate(2024, 3, 6))) << QVariant(1);
@@ -266,7 +293,11 @@ void TstDatabase::dialect()
     QString error;
     const QVariant v = m_db->scalar("SELECT " + expression, {}, &ok, &error);
     QVERIFY2(ok, qPrintable(error));
-    QCOMPARE(v.toString(), expected.toString());
+    // A server answers a condition with a boolean.
+    if (expected.typeId() == QMetaType::Int)
+        QCOMPARE(v.toInt(), expected.toInt());
+    else
+        QCOMPARE(v.toString(), expected.toString());
 }
 
 void TstDatabase::likeEscapingMatchesLiterally_data()
@@ -302,6 +333,7 @@ void TstDatabase::textComparesWithoutCase()
 
 void TstDatabase::compactShrinksAndKeepsData()
 {
+    SKIP_ON_SERVER("the file's size");
     const QString file = m_db->filePath();
     {
         TransactionGuard tx(*m_db);
@@ -333,6 +365,7 @@ void TstDatabase::compactFailsSafely()
 
     Database closed(QStringLiteral("closed"));
     QVERIFY(!CompactDatabase(closed));
+    SKIP_ON_SERVER("a damaged file");
 
     // A damaged file: the check fails and the program is told so.
     QTemporaryDir dir;
@@ -380,7 +413,7 @@ void TstDatabase::unpreparedStatementIsNeverRun()
     add.bindValue(":v", 1);
     QVERIFY(!m_db->exec(add));
     add.bindValue(":v", 2);
-    QVERIFY(m_db->exec(add, &error));
+    QVERIFY2(m_db->exec(add, &error), qPrintable(error));
 }
 
 void TstDatabase::everyStatementMeetsTheInjector()
@@ -395,13 +428,15 @@ void TstDatabase::everyStatementMeetsTheInjector()
         TransactionGuard tx(*m_db);
         QVERIFY(tx.commit());
     }
-    QVERIFY(seen.contains("PRAGMA integrity_check"));
-    QVERIFY(seen.contains("VACUUM"));
+    const QString check = m_db->dialect().integrityCheck();
+    const QString compact = m_db->dialect().compact();
+    QVERIFY(seen.contains(check));
+    QVERIFY(seen.contains(compact));
     QVERIFY(seen.contains(m_db->dialect().beginWrite()));
     QVERIFY(seen.contains("COMMIT"));
 
     // So a test can make compaction fail at either step.
-    for (const QString failing : {"VACUUM", "PRAGMA integrity_check"}) {
+    for (const QString& failing : {compact, check}) {
         m_db->setFailureInjector([&](const QString& sql) { return sql == failing; });
         QString error;
         QVERIFY2(!CompactDatabase(*m_db, &error), qPrintable(failing));
@@ -461,6 +496,7 @@ void TstDatabase::plainReasons()
 
 void TstDatabase::refusedFileIsNotWritten()
 {
+    SKIP_ON_SERVER("the bytes of the file");
     const QString file = m_db->filePath();
     m_db->close();
     {
@@ -492,6 +528,7 @@ void TstDatabase::refusedFileIsNotWritten()
 
 void TstDatabase::readOnlyFolderIsReadOnly()
 {
+    SKIP_ON_SERVER("a folder without rights");
     QVERIFY(m_db->exec("INSERT INTO Contract(F_cltID, F_name) VALUES(1, 'wal')"));
     const QString file = m_db->filePath();
     m_db->close();
@@ -517,6 +554,7 @@ void TstDatabase::readOnlyFolderIsReadOnly()
 
 void TstDatabase::newFileIsSelfContained()
 {
+    SKIP_ON_SERVER("a new file");
     QTemporaryDir dir;
     const QString file = dir.filePath("new.db");
     QFile(file).open(QIODevice::WriteOnly); // an empty file the caller made
@@ -547,6 +585,7 @@ void TstDatabase::backupLeavesOtherFilesAlone_data()
 
 void TstDatabase::backupLeavesOtherFilesAlone()
 {
+    SKIP_ON_SERVER("a copy of the file");
     // Another workstation writes the same backup file while this one copies.
     QFETCH(bool, copyFails);
     QVERIFY(m_db->exec("INSERT INTO Contract(F_cltID, F_name) VALUES(1, '本机')"));
@@ -574,6 +613,54 @@ void TstDatabase::backupLeavesOtherFilesAlone()
     QVERIFY(copy.open(free));
     QCOMPARE(copy.scalar("SELECT F_name FROM Contract").toString(), QStringLiteral("本机"));
     QCOMPARE(Backup::copyDatabase(*m_db, QString(), &error), Backup::Result::Failed);
+}
+
+void TstDatabase::serverLocations_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<bool>("server");
+    QTest::newRow("absolute file") << "/srv/data/Contract.db" << false;
+    QTest::newRow("relative file") << "data/Contract.db" << false;
+    QTest::newRow("file named like a key") << "hostfile=1.db" << false;
+    QTest::newRow("windows file") << "D:\\share\\Contract.db" << false;
+    QTest::newRow("connection string") << "host=db1 dbname=contracts" << true;
+    QTest::newRow("service") << "service=contracts" << true;
+    QTest::newRow("blanks first") << "  dbname = x" << true;
+    QTest::newRow("uri") << "postgresql://db1:5433/contracts" << true;
+}
+
+void TstDatabase::serverLocations()
+{
+    QFETCH(QString, location);
+    QFETCH(bool, server);
+    QCOMPARE(DatabaseLocation::isServer(location), server);
+}
+
+void TstDatabase::serverPasswordNeverShown()
+{
+    // libpq gives the settings in an order of its own.
+    const auto settings = [](const QString& text, QChar separator) {
+        QStringList parts = text.split(separator);
+        parts.sort();
+        return parts;
+    };
+    const QString location = "host=db1 password=secret dbname='合同库'";
+    QCOMPARE(settings(DatabaseLocation::shown(location), ' '),
+             (QStringList{"dbname=合同库", "host=db1"}));
+    QString options, error;
+    QVERIFY(DatabaseLocation::connectOptions(location, "typed", &options, &error));
+    // The typed password stands in for the written one; values are quoted.
+    QCOMPARE(settings(options, ';'),
+             (QStringList{"dbname='合同库'", "host='db1'", "password='typed'"}));
+    QVERIFY(DatabaseLocation::connectOptions("dbname='a b'", "it's", &options, &error));
+    QCOMPARE(settings(options, ';'), (QStringList{"dbname='a b'", "password='it\\'s'"}));
+    QCOMPARE(settings(DatabaseLocation::withDatabase("host=db1 dbname=old", "new"), ' '),
+             (QStringList{"dbname='new'", "host='db1'"}));
+    QVERIFY(!DatabaseLocation::connectOptions("host='unclosed", QString(), &options, &error));
+    QVERIFY(!error.isEmpty());
+    Database db("bad-location");
+    QVERIFY(!db.open("host='unclosed", &error));
+    QVERIFY(!db.isOpen());
 }
 
 QTEST_GUILESS_MAIN(TstDatabase)

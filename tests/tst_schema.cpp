@@ -129,12 +129,57 @@ private:
     Database* m_db = nullptr;
 };
 
+namespace {
+
+// One statement written for each engine.
+QString onEngine(const char* sqlite, const char* postgres)
+{
+    return QString::fromUtf8(testOnServer() ? postgres : sqlite);
+}
+
+// A new, empty database: a file in `dir`, or one on the server.
+QString newDatabase(const QTemporaryDir& dir, const QString& name)
+{
+    return testOnServer() ? makeEmptyServerDatabase() : dir.filePath(name);
+}
+
+bool stampVersion(Database& db, int version)
+{
+    for (const QString& sql : db.dialect().writeVersion(version)) {
+        if (!db.exec(sql))
+            return false;
+    }
+    return true;
+}
+
+// The declared type each kind of column has on the engine; text columns
+// keep their width only on SQLite.
+QString expectedType(const QString& kind)
+{
+    static const QHash<QString, QPair<QString, QString>> types{
+        {"counter", {"INTEGER", "INTEGER"}},
+        {"long", {"INTEGER", "INTEGER"}},
+        {"double", {"REAL", "DOUBLE PRECISION"}},
+        {"memo", {"TEXT", "CITEXT"}},
+        {"date", {"DATE_TEXT", "TIMESTAMP(0) WITHOUT TIME ZONE"}},
+        {"bool", {"BOOLEAN", "SMALLINT"}},
+        {"blob", {"BLOB", "BYTEA"}},
+    };
+    if (kind.startsWith("text"))
+        return testOnServer() ? QStringLiteral("CITEXT")
+                              : QStringLiteral("VARCHAR(%1)").arg(kind.mid(4));
+    const auto it = types.constFind(kind);
+    return it == types.constEnd() ? QString() : testOnServer() ? it->second : it->first;
+}
+
+} // namespace
+
 void TstSchema::init()
 {
     m_dir = new QTemporaryDir;
-    makeContractDatabase(m_dir->path());
+    const QString location = makeContractDatabase(m_dir->path());
     m_db = new Database;
-    QVERIFY(m_db->open(m_dir->filePath("Contract.db")));
+    QVERIFY(m_db->open(location));
 }
 
 void TstSchema::cleanup()
@@ -159,11 +204,11 @@ void TstSchema::everyTableAndColumn()
     QFETCH(QString, table);
     QFETCH(QStringList, columns);
     QSqlQuery q(m_db->handle());
-    QVERIFY(q.exec(QString("PRAGMA table_info(%1)").arg(table)));
+    QVERIFY(q.exec(m_db->dialect().tableColumns(table)));
     QHash<QString, QPair<QString, int>> actual; // lower-case name -> (declared type, pk)
     while (q.next())
-        actual.insert(q.value(1).toString().toLower(),
-                      {q.value(2).toString().toUpper(), q.value(5).toInt()});
+        actual.insert(q.value(0).toString().toLower(),
+                      {q.value(1).toString().toUpper(), q.value(2).toInt()});
     QVERIFY2(!actual.isEmpty(), qPrintable("missing table " + table));
     for (const QString& spec : columns) {
         const QString name = spec.section(':', 0, 0);
@@ -171,26 +216,14 @@ void TstSchema::everyTableAndColumn()
         QVERIFY2(actual.contains(name.toLower()), qPrintable(table + "." + name + " missing"));
         const auto [declared, pk] = actual.value(name.toLower());
         const QString where = table + "." + name + " declared " + declared;
-        if (type == "counter") {
-            QVERIFY2(declared == "INTEGER" && pk == 1, qPrintable(where));
-        } else if (type == "long") {
-            QVERIFY2(declared == "INTEGER" && pk == 0, qPrintable(where));
-        } else if (type == "double") {
-            QVERIFY2(declared == "REAL", qPrintable(where));
-        } else if (type == "memo") {
-            QVERIFY2(declared == "TEXT", qPrintable(where));
-        } else if (type == "date") {
-            QVERIFY2(declared == "DATE_TEXT", qPrintable(where));
-        } else if (type == "bool") {
-            QVERIFY2(declared == "BOOLEAN", qPrintable(where));
-        } else if (type == "blob") {
-            QVERIFY2(declared == "BLOB", qPrintable(where));
-        } else if (type == "text") {
-            QVERIFY2(declared.startsWith("VARCHAR("), qPrintable(where));
+        if (type == "text") {
+            QVERIFY2(declared.startsWith(testOnServer() ? "CITEXT" : "VARCHAR("),
+                     qPrintable(where));
         } else {
-            QVERIFY(type.startsWith("text"));
-            QVERIFY2(declared == QString("VARCHAR(%1)").arg(type.mid(4)), qPrintable(where));
+            QVERIFY2(!expectedType(type).isEmpty(), qPrintable(type));
+            QVERIFY2(declared == expectedType(type), qPrintable(where));
         }
+        QVERIFY2((pk == 1) == (type == "counter"), qPrintable(where));
     }
 }
 
@@ -200,8 +233,7 @@ void TstSchema::noUnexpectedTables()
     for (const char* line : kExpected)
         expected << QString::fromLatin1(line).section(' ', 0, 0).toLower();
     QSqlQuery q(m_db->handle());
-    QVERIFY(q.exec("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                   "'sqlite_%'"));
+    QVERIFY(q.exec(m_db->dialect().tableNames()));
     QSet<QString> actual;
     while (q.next())
         actual << q.value(0).toString().toLower();
@@ -217,12 +249,16 @@ void TstSchema::versionAndIndexes()
                               "idx_t_FJrec_F_cltID", "idx_t_GDrec_F_cltID", "idx_t_FHrec_F_cltID",
                               "idx_t_FHdetail_F_code", "idx_t_FHrec_F_code",
                               "idx_OperLimit_F_OperName", "idx_cfg_grid_F_name"}) {
-        QVERIFY2(m_db->scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
-                              "name = :n",
+        QVERIFY2(m_db->scalar(onEngine("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                                       "AND name = :n",
+                                       "SELECT count(*) FROM pg_indexes WHERE indexname = "
+                                       "lower(:n)"),
                               {{":n", QString::fromLatin1(index)}})
                          .toInt() == 1,
                  index);
     }
+    if (testOnServer())
+        return; // the server's planner chooses by the table's size
     // The contract list's usual lookups use the indexes.
     QSqlQuery q(m_db->handle());
     QVERIFY(q.exec("EXPLAIN QUERY PLAN SELECT * FROM t_SKrec WHERE F_cltID = 5"));
@@ -335,20 +371,23 @@ void TstSchema::partialDatabaseIsCompleted()
     // A database that holds only an old contract table, a few operators'
     // rows and a table of its own: everything else is added, nothing lost.
     QTemporaryDir dir;
-    const QString path = dir.filePath("Contract.db");
+    const QString path = newDatabase(dir, "Contract.db");
+    const char* const sqliteKey = "F_ID INTEGER PRIMARY KEY AUTOINCREMENT";
+    const char* const serverKey = "F_ID integer GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY";
     {
         Database old("old");
         QVERIFY(old.create(path));
-        QVERIFY(old.exec("CREATE TABLE Contract (F_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                         "F_cltID INTEGER, F_code TEXT, F_name TEXT)"));
+        QVERIFY(old.exec(QString("CREATE TABLE Contract (%1, F_cltID INTEGER, F_code TEXT, "
+                                 "F_name TEXT)")
+                             .arg(onEngine(sqliteKey, serverKey))));
         QVERIFY(
             old.exec("INSERT INTO Contract(F_cltID, F_code, F_name) VALUES(7, 'HT-7', '旧合同')"));
-        QVERIFY(old.exec("CREATE TABLE KeyValue (F_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                         "F_Value TEXT)"));
+        QVERIFY(old.exec(QString("CREATE TABLE KeyValue (%1, F_Value TEXT)")
+                             .arg(onEngine(sqliteKey, serverKey))));
         for (int i = 0; i < 14; ++i)
             QVERIFY(
                 old.exec("INSERT INTO KeyValue(F_Value) VALUES(:v)", {{":v", i == 13 ? "4" : ""}}));
-        QVERIFY(old.exec("CREATE TABLE Extra (x)"));
+        QVERIFY(old.exec(onEngine("CREATE TABLE Extra (x)", "CREATE TABLE Extra (x text)")));
     }
     Database db("upgraded");
     QVERIFY(db.open(path));
@@ -383,7 +422,7 @@ void TstSchema::partialDatabaseIsCompleted()
 
 void TstSchema::newerDatabaseIsRefused()
 {
-    QVERIFY(m_db->exec(QString("PRAGMA user_version = %1").arg(Schema::kCurrentVersion + 1)));
+    QVERIFY(stampVersion(*m_db, Schema::kCurrentVersion + 1));
     QString error;
     QVERIFY(!Schema::upgrade(*m_db, &error));
     QVERIFY(error.contains("新"));
@@ -395,15 +434,21 @@ void TstSchema::newerAfterTheLockIsRefused()
     // workstation's newer program makes it a database of a later version.
     QTemporaryDir dir;
     Database db("racing");
-    QVERIFY(db.create(dir.filePath("new.db")));
+    QVERIFY(db.create(newDatabase(dir, "new.db")));
     int versionReads = 0;
     QStringList statements;
+    const QString readVersion = db.dialect().readVersion();
+    const QStringList stampCurrent = db.dialect().writeVersion(Schema::kCurrentVersion);
     db.setFailureInjector([&](const QString& sql) {
         statements << sql;
-        if (sql.startsWith("PRAGMA user_version") && ++versionReads == 2) {
+        if (sql == readVersion && ++versionReads == 2) {
             QSqlQuery later(db.handle());
-            later.exec("CREATE TABLE Contract(F_ID INTEGER PRIMARY KEY AUTOINCREMENT, F_later)");
-            later.exec(QString("PRAGMA user_version = %1").arg(Schema::kCurrentVersion + 1));
+            later.exec(onEngine("CREATE TABLE Contract(F_ID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                "F_later)",
+                                "CREATE TABLE Contract(F_ID integer GENERATED BY DEFAULT AS "
+                                "IDENTITY PRIMARY KEY, F_later text)"));
+            for (const QString& stamp : db.dialect().writeVersion(Schema::kCurrentVersion + 1))
+                later.exec(stamp);
         }
         return false;
     });
@@ -415,7 +460,7 @@ void TstSchema::newerAfterTheLockIsRefused()
     // The stamp is never set lower (here the refused transaction also takes
     // back what the simulated workstation did inside it).
     for (const QString& sql : std::as_const(statements))
-        QVERIFY2(!sql.contains(QRegularExpression("user_version\\s*=")), qPrintable(sql));
+        QVERIFY2(!stampCurrent.contains(sql), qPrintable(sql));
     QVERIFY(!db.tableExists("OperList"));
 }
 
@@ -432,8 +477,14 @@ void TstSchema::missingKeyColumnIsRefused_data()
     QTest::newRow("F_ID as text key")
         << QStringList{"CREATE TABLE Contract(F_ID TEXT PRIMARY KEY, F_cltID INTEGER)"}
         << "数据表 Contract 的关键字段 F_ID 不是自动编号的主键";
+    if (testOnServer())
+        QTest::newRow("F_ID a key the server does not number")
+            << QStringList{"CREATE TABLE Contract(F_ID INTEGER PRIMARY KEY, F_cltID INTEGER)"}
+            << "数据表 Contract 的关键字段 F_ID 不是自动编号的主键";
     QTest::newRow("receipts without F_ID")
-        << QStringList{"CREATE TABLE Contract(F_ID INTEGER PRIMARY KEY, F_cltID INTEGER)",
+        << QStringList{onEngine("CREATE TABLE Contract(F_ID INTEGER PRIMARY KEY, F_cltID INTEGER)",
+                                "CREATE TABLE Contract(F_ID integer GENERATED BY DEFAULT AS "
+                                "IDENTITY PRIMARY KEY, F_cltID integer)"),
                        "CREATE TABLE t_SKrec(F_cltID INTEGER, F_SKprice REAL)"}
         << "数据表 t_SKrec 缺少关键字段 F_ID";
 }
@@ -444,11 +495,15 @@ void TstSchema::missingKeyColumnIsRefused()
     QFETCH(QString, problem);
     QTemporaryDir dir;
     Database db("foreign");
-    QVERIFY(db.create(dir.filePath("Contract.db")));
+    QVERIFY(db.create(newDatabase(dir, "Contract.db")));
     for (const QString& sql : statements)
         QVERIFY2(db.exec(sql), qPrintable(sql));
-    QVERIFY(db.exec("INSERT INTO Contract(F_cltID) VALUES(1)"));
-    QVERIFY(db.exec("INSERT INTO Contract(F_cltID) VALUES(2)"));
+    // Rows of their own (a server refuses rows without a key it was not
+    // told to number, so the tables stay empty there).
+    if (!testOnServer()) {
+        QVERIFY(db.exec("INSERT INTO Contract(F_cltID) VALUES(1)"));
+        QVERIFY(db.exec("INSERT INTO Contract(F_cltID) VALUES(2)"));
+    }
     Schema::Inspection found;
     QVERIFY(Schema::inspect(db, &found));
     QCOMPARE(found.state, Schema::State::Foreign);
@@ -467,20 +522,23 @@ void TstSchema::missingKeyColumnIsRefused()
 
 void TstSchema::inspectsWhatAFileIs_data()
 {
-    QTest::addColumn<QStringList>("statements"); // on a new database of the system
+    QTest::addColumn<int>("stamp"); // on a new database of the system; -1 leaves it
+    QTest::addColumn<QStringList>("statements");
     QTest::addColumn<int>("state");
-    QTest::newRow("current") << QStringList{} << int(Schema::State::Current);
-    QTest::newRow("newer") << QStringList{"PRAGMA user_version = 99"} << int(Schema::State::Newer);
-    QTest::newRow("unstamped") << QStringList{"PRAGMA user_version = 0"}
-                               << int(Schema::State::Unstamped);
+    QTest::newRow("current") << -1 << QStringList{} << int(Schema::State::Current);
+    QTest::newRow("newer") << 99 << QStringList{} << int(Schema::State::Newer);
+    QTest::newRow("unstamped") << 0 << QStringList{} << int(Schema::State::Unstamped);
     QTest::newRow("another program's")
-        << QStringList{"DROP TABLE Contract"} << int(Schema::State::Foreign);
+        << -1 << QStringList{"DROP TABLE Contract"} << int(Schema::State::Foreign);
 }
 
 void TstSchema::inspectsWhatAFileIs()
 {
+    QFETCH(int, stamp);
     QFETCH(QStringList, statements);
     QFETCH(int, state);
+    if (stamp >= 0)
+        QVERIFY(stampVersion(*m_db, stamp));
     for (const QString& sql : statements)
         QVERIFY(m_db->exec(sql));
     Schema::Inspection found;
@@ -490,7 +548,7 @@ void TstSchema::inspectsWhatAFileIs()
 
     QTemporaryDir dir;
     Database empty("empty");
-    QVERIFY(empty.create(dir.filePath("empty.db")));
+    QVERIFY(empty.create(newDatabase(dir, "empty.db")));
     QVERIFY(Schema::inspect(empty, &found));
     QCOMPARE(found.state, Schema::State::Empty);
 }
@@ -501,8 +559,9 @@ void TstSchema::layoutIsReadThroughTheDatabase()
     // fill: the layout is read through the connection's own statements.
     QTemporaryDir dir;
     Database db("unreadable");
-    QVERIFY(db.create(dir.filePath("new.db")));
-    db.setFailureInjector([](const QString& sql) { return sql.contains("sqlite_master"); });
+    QVERIFY(db.create(newDatabase(dir, "new.db")));
+    const QString tables = onEngine("sqlite_master", "pg_tables");
+    db.setFailureInjector([&](const QString& sql) { return sql.contains(tables); });
     QString error;
     QVERIFY(!Schema::upgrade(db, &error));
     QVERIFY(!error.isEmpty());
@@ -510,7 +569,8 @@ void TstSchema::layoutIsReadThroughTheDatabase()
     db.setFailureInjector({});
     QVERIFY(!db.tableExists("Contract"));
 
-    m_db->setFailureInjector([](const QString& sql) { return sql.contains("table_info"); });
+    const QString columns = onEngine("table_info", "pg_attribute");
+    m_db->setFailureInjector([&](const QString& sql) { return sql.contains(columns); });
     const QStringList problems = Schema::verify(*m_db);
     m_db->setFailureInjector({});
     QCOMPARE(problems.size(), 1);
@@ -555,6 +615,7 @@ void TstSchema::maxLengths()
 
 void TstSchema::changeRecordsKeepTheirValuesWhole()
 {
+    SKIP_ON_SERVER("the narrow columns of an old file");
     // A database of version 2: change records with 50 characters before and
     // after and 50 of the contract's name.
     QVERIFY(m_db->exec("INSERT INTO t_BGrec(F_cltID, F_HTname, F_BGitem, F_BGbegin, F_BGend) "
@@ -566,7 +627,7 @@ void TstSchema::changeRecordsKeepTheirValuesWhole()
         Schema::Column narrow = c;
         if (c.name == "F_HTname" || c.name == "F_BGbegin" || c.name == "F_BGend")
             narrow = Schema::Column{c.name, Schema::ColumnType::Text, 50};
-        declarations << Schema::columnDeclaration(narrow);
+        declarations << Schema::columnDeclaration(*m_db, narrow);
         names << c.name;
     }
     const QString list = names.join(',');

@@ -1305,6 +1305,37 @@ Really delete the contract &quot;</translation>
         <source>事务中的一步已失败，全部撤消</source>
         <translation>A step of the transaction failed; all of it was undone</translation>
     </message>
+    <message>
+        <source>数据库服务器上不能建立文件</source>
+        <translation>A file cannot be created on a database server</translation>
+    </message>
+    <message>
+        <source>无法连接数据库服务器</source>
+        <translation>Cannot connect to the database server</translation>
+    </message>
+    <message>
+        <source>数据库服务器的密码不对</source>
+        <translation>The password for the database server is wrong</translation>
+    </message>
+    <message>
+        <source>数据库服务器需要密码</source>
+        <translation>The database server needs a password</translation>
+    </message>
+    <message>
+        <source>没有操作数据库的权限</source>
+        <translation>No permission for this database operation</translation>
+    </message>
+    <message>
+        <source>数据库缺少数据表或字段</source>
+        <translation>The database lacks a table or column</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseLocation</name>
+    <message>
+        <source>连接设置无法识别</source>
+        <translation>The connection settings cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>DemoData</name>
@@ -5327,6 +5358,18 @@ You can view and back up the data, but not change it.</translation>
     <message>
         <source>正在备份数据……</source>
         <translation>Backing up the data...</translation>
+    </message>
+    <message>
+        <source>连接数据库服务器</source>
+        <translation>Connect to Database Server</translation>
+    </message>
+    <message>
+        <source>数据库服务器 %1 的密码：</source>
+        <translation>Password for the database server %1:</translation>
+    </message>
+    <message>
+        <source>无法连接数据库服务器 %1：%2</source>
+        <translation>Cannot connect to the database server %1: %2</translation>
     </message>
 </context>
 <context>

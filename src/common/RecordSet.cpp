@@ -1,6 +1,7 @@
 #include "common/RecordSet.h"
 
 #include "common/NumberText.h"
+#include "data/StoredDate.h"
 
 #include <QCoreApplication>
 #include <QSqlDriver>
@@ -564,7 +565,8 @@ void RecordSet::appendValue(int field, const QVariant& v)
         col.reals.push_back(null ? 0.0 : v.toDouble());
         break;
     case Kind::Text: {
-        const QByteArray bytes = null ? QByteArray() : v.toString().toUtf8();
+        // Dates and times as a file holds them, whichever engine read them.
+        const QByteArray bytes = null ? QByteArray() : StoredDate::storedText(v).toUtf8();
         col.bytes.append(bytes);
         col.ends.push_back(quint32(col.bytes.size()));
         m_builder->bytes += bytes.size();

@@ -272,7 +272,7 @@ SaveResult save(Database& db, bool insert, const ContractValues& v, int cltID, R
             p, &r.error);
         if (!r.error.isEmpty() || !db.exec(q, &r.error))
             return r;
-        r.id = q.lastInsertId().toLongLong();
+        r.id = db.lastInsertedId();
     } else {
         p.append({QStringLiteral(":id"), v.id});
         if (!db.exec(QStringLiteral(

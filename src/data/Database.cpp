@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "data/DatabaseLocation.h"
 #include "platform/Language.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,8 @@ bool Database::open(const QString& filePath, const OpenOptions& options, QString
 
 bool Database::create(const QString& filePath, QString* error)
 {
+    if (DatabaseLocation::isServer(filePath))
+        return openServer(filePath, {}, error);
     if (QFileInfo::exists(filePath)) {
         setError(error, QCoreApplication::translate("Database", "文件已存在: %1").arg(filePath));
         return false;
@@ -93,6 +96,12 @@ bool Database::createInEmptyFile(const QString& filePath, QString* error)
 bool Database::openConnection(const QString& filePath, FileState state, const OpenOptions& options,
                               QString* error)
 {
+    if (DatabaseLocation::isServer(filePath)) {
+        if (state == FileState::Existing)
+            return openServer(filePath, options, error);
+        setError(error, QCoreApplication::translate("Database", "数据库服务器上不能建立文件"));
+        return false;
+    }
     close();
     const QFileInfo info(filePath);
     if (state != FileState::New && (!info.exists() || !info.isFile())) {
@@ -133,6 +142,31 @@ bool Database::openConnection(const QString& filePath, FileState state, const Op
         ok = (!options.accept || options.accept(*this, error)) && configure(error);
     }
     if (ok)
+        return true;
+    close();
+    return false;
+}
+
+bool Database::openServer(const QString& location, const OpenOptions& options, QString* error)
+{
+    close();
+    QString connectOptions;
+    if (!DatabaseLocation::connectOptions(location, options.password, &connectOptions, error))
+        return false;
+    m_dialect = std::make_unique<PostgresDialect>();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+        db.setConnectOptions(connectOptions);
+        if (!db.open()) {
+            setError(error, db.lastError().text());
+            close();
+            return false;
+        }
+    }
+    m_filePath = location.trimmed();
+    m_readOnly = options.readOnly;
+    if (readsAsDatabase(error) && (!options.accept || options.accept(*this, error)) &&
+        configure(error))
         return true;
     close();
     return false;
@@ -219,6 +253,15 @@ QString Database::plainReason(const QString& detail)
         {"no such table", QT_TRANSLATE_NOOP("Database", "数据库缺少数据表")},
         {"no such column", QT_TRANSLATE_NOOP("Database", "数据库缺少字段")},
         {"injected failure", QT_TRANSLATE_NOOP("Database", "数据库操作失败")},
+        // A PostgreSQL server's texts.
+        {"lock timeout", QT_TRANSLATE_NOOP("Database", "数据库正被其他程序使用")},
+        {"could not connect to server", QT_TRANSLATE_NOOP("Database", "无法连接数据库服务器")},
+        {"connection to server", QT_TRANSLATE_NOOP("Database", "无法连接数据库服务器")},
+        {"password authentication failed", QT_TRANSLATE_NOOP("Database", "数据库服务器的密码不对")},
+        {"no password supplied", QT_TRANSLATE_NOOP("Database", "数据库服务器需要密码")},
+        {"permission denied", QT_TRANSLATE_NOOP("Database", "没有操作数据库的权限")},
+        {"read-only transaction", QT_TRANSLATE_NOOP("Database", "数据库是只读的，不能写入")},
+        {"does not exist", QT_TRANSLATE_NOOP("Database", "数据库缺少数据表或字段")},
     };
     for (const auto& r : kReasons) {
         if (detail.contains(QLatin1String(r.engine), Qt::CaseInsensitive))
@@ -254,6 +297,7 @@ void Database::close()
     m_depth = 0;
     m_rollbackOnly = false;
     m_readOnly = false;
+    m_dialect = std::make_unique<SqliteDialect>();
 }
 
 QVariant Database::toSqlValue(const QVariant& value)
@@ -322,8 +366,11 @@ QSqlQuery Database::prepare(const QString& sql, const SqlParams& params, QString
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
         setError(error, q.lastError().text());
+        m_unprepared.insert(q.result());
         return q;
     }
+    // A new query may live where a failed one lived before.
+    m_unprepared.remove(q.result());
     for (const auto& [name, value] : params)
         q.bindValue(name, toSqlValue(value));
     return q;
@@ -364,7 +411,7 @@ bool Database::exec(QSqlQuery& query, QString* error)
         setError(error, QCoreApplication::translate("Database", "语句未准备好"));
         return false;
     }
-    if (!query.isActive() && query.lastError().type() == QSqlError::StatementError) {
+    if (m_unprepared.remove(query.result())) {
         setError(error, query.lastError().text());
         return false;
     }
@@ -385,6 +432,16 @@ bool Database::exec(const QString& sql, const SqlParams& params, QString* error)
     }
     if (injected(sql, error))
         return false;
+    if (params.isEmpty()) {
+        // Run as it stands: a server prepares only queries, not statements
+        // such as CREATE or VACUUM.
+        QSqlQuery q(handle());
+        if (!q.exec(sql)) {
+            setError(error, q.lastError().text());
+            return false;
+        }
+        return true;
+    }
     QSqlQuery q = prepare(sql, params, error);
     if (q.lastError().isValid())
         return false;
@@ -422,6 +479,13 @@ bool Database::tableExists(const QString& table)
     return ok && n.toInt() > 0;
 }
 
+qint64 Database::lastInsertedId(QString* error)
+{
+    bool ok = false;
+    const QVariant id = scalar(m_dialect->lastInsertedId(), {}, &ok, error);
+    return ok ? id.toLongLong() : 0;
+}
+
 bool Database::makeSelfContained(QString* error)
 {
     bool ok = false;
@@ -450,6 +514,13 @@ bool Database::beginTransaction(QString* error)
     if (!q.exec(m_dialect->beginWrite())) {
         setError(error, q.lastError().text());
         return false;
+    }
+    for (const QString& statement : m_dialect->afterBeginWrite()) {
+        if (!q.exec(statement)) {
+            setError(error, q.lastError().text());
+            q.exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
     }
     m_depth = 1;
     m_rollbackOnly = false;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -39,16 +40,21 @@ public:
         // anything is written to it; returning false refuses the file (the
         // connection is closed, the file untouched).
         std::function<bool(Database&, QString*)> accept;
+        // A server's password typed by the operator (never stored).
+        QString password;
     };
 
-    // Opens an existing SQLite file; never creates one. Several processes may
-    // have the file open: WAL journal on a local disk, the rollback journal on
-    // a network file system, and a busy timeout so that a writer waits for
+    // Opens an existing database: a SQLite file (never created here) or a
+    // PostgreSQL server (see DatabaseLocation). Several processes may have a
+    // file open: WAL journal on a local disk, the rollback journal on a
+    // network file system, and a busy timeout so that a writer waits for
     // another instead of failing.
-    bool open(const QString& filePath, QString* error = nullptr);
-    bool open(const QString& filePath, const OpenOptions& options, QString* error = nullptr);
-    // Creates a new, empty file (fails if it exists) and opens it.
-    bool create(const QString& filePath, QString* error = nullptr);
+    bool open(const QString& location, QString* error = nullptr);
+    bool open(const QString& location, const OpenOptions& options, QString* error = nullptr);
+    // Creates a new, empty file (fails if it exists) and opens it. A server
+    // location opens the existing database, which must be empty to be made
+    // a database of the system (Schema::createTables).
+    bool create(const QString& location, QString* error = nullptr);
     // Makes a new database in an empty file that the caller has just created
     // (a temporary file that is renamed into place when complete).
     bool createInEmptyFile(const QString& filePath, QString* error = nullptr);
@@ -64,7 +70,9 @@ public:
     // from the detail text a call returned (often the engine's English).
     static QString plainReason(const QString& detail);
 
+    // The file, or the server location, the connection was opened on.
     QString filePath() const { return m_filePath; }
+    bool isServer() const { return m_dialect->isServer(); }
     QString connectionName() const { return m_connectionName; }
     QSqlDatabase handle() const;
     const SqlDialect& dialect() const { return *m_dialect; }
@@ -83,6 +91,8 @@ public:
                     QString* error = nullptr);
 
     bool tableExists(const QString& table);
+    // The key the last INSERT on this connection gave its row; 0 on failure.
+    qint64 lastInsertedId(QString* error = nullptr);
 
     // Folds the journal back into the file and leaves the rollback journal
     // in force, so that the file alone holds the whole database: before a
@@ -127,6 +137,7 @@ private:
     };
     bool openConnection(const QString& filePath, FileState state, const OpenOptions& options,
                         QString* error);
+    bool openServer(const QString& location, const OpenOptions& options, QString* error);
     bool connect(const QString& absolutePath, const QString& uriQuery, QString* error);
     bool readsAsDatabase(QString* error, QString* code = nullptr);
     bool configure(QString* error);
@@ -135,6 +146,10 @@ private:
     QString m_filePath;
     std::unique_ptr<SqlDialect> m_dialect;
     FailureInjector m_injector;
+    // Queries made by prepare() whose preparation failed: never run, their
+    // reason kept (a failed run, unlike a failed preparation, may be run
+    // again with other values).
+    mutable QSet<const QSqlResult*> m_unprepared;
     int m_depth = 0;
     bool m_rollbackOnly = false;
     bool m_readOnly = false;

@@ -21,11 +21,12 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
-QString createTableStatement(const Table& table, const QString& prefix = QString())
+QString createTableStatement(const Database& db, const Table& table,
+                             const QString& prefix = QString())
 {
     QStringList parts;
     for (const Column& c : table.columns)
-        parts << columnDeclaration(c);
+        parts << columnDeclaration(db, c);
     return QStringLiteral("CREATE TABLE %1%2 (\n  %3\n)")
         .arg(prefix, table.name, parts.join(QStringLiteral(",\n  ")));
 }
@@ -76,8 +77,9 @@ const Column* keyColumn(const Table& table)
     return nullptr;
 }
 
-// A key column that SQLite numbers itself: the table's one INTEGER PRIMARY
-// KEY. Anything else would give new rows no number of their own.
+// A key column that the engine numbers itself: the table's one primary key
+// of the counter's type. Anything else would give new rows no number of
+// their own.
 QString keyProblem(Database& db, const Table& table, QString* error, bool* ok)
 {
     *ok = true;
@@ -97,7 +99,7 @@ QString keyProblem(Database& db, const Table& table, QString* error, bool* ok)
     for (const ExistingColumn& c : std::as_const(columns))
         primaryKeys += c.primaryKey ? 1 : 0;
     if (!it->primaryKey || primaryKeys != 1 ||
-        it->type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) != 0)
+        it->type.compare(db.dialect().columnType(*key), Qt::CaseInsensitive) != 0)
         return QCoreApplication::translate("Schema", "数据表 %1 的关键字段 %2 不是自动编号的主键")
             .arg(table.name, key->name);
     return QString();
@@ -113,9 +115,13 @@ bool upgradeTo1(Database& db, QString* error)
     QSet<QString> tablesBefore;
     if (!existingTables(db, &tablesBefore, error))
         return false;
+    for (const QString& sql : db.dialect().schemaSetup()) {
+        if (!db.exec(sql, {}, error))
+            return false;
+    }
     for (const Table& table : tables()) {
         if (!tablesBefore.contains(table.name.toLower())) {
-            if (!db.exec(createTableStatement(table), {}, error))
+            if (!db.exec(createTableStatement(db, table), {}, error))
                 return false;
             continue;
         }
@@ -133,7 +139,7 @@ bool upgradeTo1(Database& db, QString* error)
                 return false;
             }
             if (!db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
-                             .arg(table.name, columnDeclaration(c)),
+                             .arg(table.name, columnDeclaration(db, c)),
                          {}, error))
                 return false;
         }
@@ -145,13 +151,6 @@ bool upgradeTo1(Database& db, QString* error)
             return false;
     }
     return SeedData::fillRequiredRows(db, tablesBefore, error);
-}
-
-// The type SQLite reports for a column declared as the layout declares it
-// ("VARCHAR(255)", "TEXT").
-QString declaredType(const Column& column)
-{
-    return columnDeclaration(column).mid(column.name.size() + 1).section(QLatin1Char(' '), 0, 0);
 }
 
 // Gives existing columns the type of the current layout (a wider text, or
@@ -172,7 +171,7 @@ bool widenColumns(Database& db, const QString& tableName, const QStringList& col
         const Column* column = findColumn(tableName, name);
         const auto it = column ? have.constFind(column->name.toLower()) : have.constEnd();
         if (it != have.constEnd() &&
-            it->type.compare(declaredType(*column), Qt::CaseInsensitive) != 0)
+            it->type.compare(db.dialect().columnType(*column), Qt::CaseInsensitive) != 0)
             differs = true;
     }
     if (!differs)
@@ -194,9 +193,9 @@ bool widenColumns(Database& db, const QString& tableName, const QStringList& col
         }
     }
     const QString newName = QStringLiteral("widen_") + table->name;
-    for (const QString& sql :
-         rebuildTableStatements(table->name, newName,
-                                createTableStatement(rebuilt, QStringLiteral("widen_")), copied)) {
+    for (const QString& sql : db.dialect().rebuildTable(
+             table->name, newName, createTableStatement(db, rebuilt, QStringLiteral("widen_")),
+             copied)) {
         if (!db.exec(sql, {}, error))
             return false;
     }
@@ -232,6 +231,9 @@ bool upgradeTo3(Database& db, QString* error)
 bool upgradeTo4(Database& db, QString* error)
 {
     for (const Index& index : sortIndexes()) {
+        // Where a column's own order is by code point its plain index serves.
+        if (db.dialect().codePointOrder(index.column) == index.column)
+            continue;
         if (!db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_%1_%2_order ON %1(%3)")
                          .arg(index.table, index.column, db.dialect().codePointOrder(index.column)),
                      {}, error))
@@ -249,6 +251,11 @@ const QList<std::function<bool(Database&, QString*)>>& upgradeSteps()
 }
 
 } // namespace
+
+QString columnDeclaration(const Database& db, const Column& column)
+{
+    return db.dialect().columnDeclaration(column);
+}
 
 const Table* findTable(const QString& name)
 {
@@ -403,8 +410,10 @@ bool upgrade(Database& db, QString* error, const UpgradeOptions& options)
         if (!steps.at(v)(db, error))
             return false;
     }
-    if (!db.exec(db.dialect().writeVersion(kCurrentVersion), {}, error))
-        return false;
+    for (const QString& sql : db.dialect().writeVersion(kCurrentVersion)) {
+        if (!db.exec(sql, {}, error))
+            return false;
+    }
     if (!tx.commit()) {
         setError(error, tx.error());
         return false;

@@ -41,7 +41,7 @@ struct Index
     QString column;
 };
 
-// The version this program writes into PRAGMA user_version.
+// The version this program stamps into a database.
 constexpr int kCurrentVersion = 4;
 
 const QList<Table>& tables();
@@ -55,14 +55,9 @@ const Column* findColumn(const QString& table, const QString& column);
 // The longest text a column accepts (0: no limit or not a text column).
 int maxLength(const QString& table, const QString& column);
 
-// The SQLite declaration of one column, e.g. "F_code VARCHAR(50) COLLATE NOCASE".
-QString columnDeclaration(const Column& column);
-// The statements that replace `table` by the table `createNew` makes under
-// `newName`, copying `columns` and keeping the numbering of new rows. SQLite
-// keeps a column's width only in its table's definition: a wider column
-// needs the table made again. Indexes are the caller's to make again.
-QStringList rebuildTableStatements(const QString& table, const QString& newName,
-                                   const QString& createNew, const QStringList& columns);
+// The declaration of one column on the connected engine, e.g.
+// "F_code VARCHAR(50) COLLATE NOCASE" on SQLite.
+QString columnDeclaration(const Database& db, const Column& column);
 
 // True when the connected file holds a database of this system (it has the
 // contract table).

@@ -87,6 +87,11 @@ QString SqliteDialect::beginWrite() const
     return QStringLiteral("BEGIN IMMEDIATE");
 }
 
+QString SqliteDialect::lastInsertedId() const
+{
+    return QStringLiteral("SELECT last_insert_rowid()");
+}
+
 QString SqliteDialect::textLength(const QString& expr) const
 {
     return QStringLiteral("length(%1)").arg(expr);
@@ -150,9 +155,9 @@ QString SqliteDialect::readVersion() const
     return QStringLiteral("PRAGMA user_version");
 }
 
-QString SqliteDialect::writeVersion(int version) const
+QStringList SqliteDialect::writeVersion(int version) const
 {
-    return QStringLiteral("PRAGMA user_version = %1").arg(version);
+    return {QStringLiteral("PRAGMA user_version = %1").arg(version)};
 }
 
 QString SqliteDialect::integrityCheck() const

@@ -6,6 +6,10 @@
 
 class QSqlDatabase;
 
+namespace Schema {
+struct Column;
+}
+
 // The few SQL pieces that differ between engines. Stores write portable SQL
 // and ask the dialect for these, so that a second engine only needs a second
 // dialect. Values typed by the operator are never passed here: they are bound.
@@ -32,6 +36,10 @@ public:
     // Starts a transaction that holds the write lock from its first statement,
     // so that codes allocated inside it cannot be taken by another workstation.
     virtual QString beginWrite() const = 0;
+    // Statements run right after beginWrite() inside the new transaction.
+    virtual QStringList afterBeginWrite() const { return {}; }
+    // The key the last INSERT gave its row, as one row of one column.
+    virtual QString lastInsertedId() const = 0;
     // The number of characters of a text expression.
     virtual QString textLength(const QString& expr) const = 0;
     // A work table private to the connection (statistics): created when
@@ -56,6 +64,20 @@ public:
     // ---- The engine's own statements, for the connection, the schema and
     // maintenance; stores never need them.
 
+    // The declared type of a column of the layout, exactly as tableColumns()
+    // reports it back ("VARCHAR(50)", "citext").
+    virtual QString columnType(const Schema::Column& column) const = 0;
+    // The whole declaration of a column in CREATE TABLE or ADD COLUMN.
+    virtual QString columnDeclaration(const Schema::Column& column) const = 0;
+    // The statements that replace `table` by the table `createNew` makes
+    // under `newName`, copying `columns` and keeping the numbering of new
+    // rows. Indexes are the caller's to make again.
+    virtual QStringList rebuildTable(const QString& table, const QString& newName,
+                                     const QString& createNew,
+                                     const QStringList& columns) const = 0;
+    // Run once before the tables of a new database are made.
+    virtual QStringList schemaSetup() const { return {}; }
+
     // The first read of a newly opened file: fails on a file that is not a
     // database of this engine.
     virtual QString probe() const = 0;
@@ -74,16 +96,20 @@ public:
     // The columns of a table of ours (never operator text): rows of name,
     // declared type, and whether the column is (part of) the primary key.
     virtual QString tableColumns(const QString& table) const = 0;
-    // The schema version stamped into the file; the statement that sets it.
+    // The schema version stamped into the database (0 on an empty one, read
+    // without writing anything); the statements that set it.
     virtual QString readVersion() const = 0;
-    virtual QString writeVersion(int version) const = 0;
+    virtual QStringList writeVersion(int version) const = 0;
     // Rows of problems; a single "ok" when the file is sound.
     virtual QString integrityCheck() const = 0;
     virtual QString compact() const = 0;
     // Folds a write-ahead log back into the file.
     virtual QString checkpoint() const = 0;
-    // A consistent, compacted copy of the whole database into :target.
+    // A consistent, compacted copy of the whole database into the file
+    // :target; empty where the engine copies otherwise (a server's dump).
     virtual QString copyInto() const = 0;
+    // True when the database lives on a server rather than in a file.
+    virtual bool isServer() const { return false; }
 
     enum class ReplaceResult
     {
@@ -112,6 +138,7 @@ public:
     QString equalsNoCase(const QString& expr, const QString& other) const override;
     QString likeNoCase(const QString& expr, const QString& pattern) const override;
     QString beginWrite() const override;
+    QString lastInsertedId() const override;
     QString textLength(const QString& expr) const override;
     QString createWorkTable(const QString& table, const QStringList& columns) const override;
     QString workTable(const QString& table) const override;
@@ -119,6 +146,10 @@ public:
     QString withoutIndex(const QString& column) const override;
     QString readWorkTable(const QString& table, const QString& orderColumns) const override;
 
+    QString columnType(const Schema::Column& column) const override;
+    QString columnDeclaration(const Schema::Column& column) const override;
+    QStringList rebuildTable(const QString& table, const QString& newName, const QString& createNew,
+                             const QStringList& columns) const override;
     QString probe() const override;
     QStringList connectionSetup(bool writable, bool networkFileSystem) const override;
     QStringList bulkLoad(bool begin) const override;
@@ -127,11 +158,50 @@ public:
     QString tableNames() const override;
     QString tableColumns(const QString& table) const override;
     QString readVersion() const override;
-    QString writeVersion(int version) const override;
+    QStringList writeVersion(int version) const override;
     QString integrityCheck() const override;
     QString compact() const override;
     QString checkpoint() const override;
     QString copyInto() const override;
     ReplaceResult replaceContent(const QSqlDatabase& target, const QString& sourceFile,
                                  QString* error) const override;
+};
+
+// A PostgreSQL server. Text columns are citext, so that equality, LIKE,
+// sorting and their indexes disregard letter case as SQLite's NOCASE
+// columns do, without a lower() in every store's statement.
+class PostgresDialect : public SqlDialect
+{
+public:
+    QString name() const override { return QStringLiteral("postgresql"); }
+    QString daysBetween(const QString& from, const QString& to) const override;
+    QString boolLiteral(bool value) const override;
+    QString equalsNoCase(const QString& expr, const QString& other) const override;
+    QString likeNoCase(const QString& expr, const QString& pattern) const override;
+    QString beginWrite() const override;
+    QStringList afterBeginWrite() const override;
+    QString lastInsertedId() const override;
+    QString textLength(const QString& expr) const override;
+    QString createWorkTable(const QString& table, const QStringList& columns) const override;
+    QString workTable(const QString& table) const override;
+
+    QString columnType(const Schema::Column& column) const override;
+    QString columnDeclaration(const Schema::Column& column) const override;
+    QStringList rebuildTable(const QString& table, const QString& newName, const QString& createNew,
+                             const QStringList& columns) const override;
+    QStringList schemaSetup() const override;
+    QString probe() const override;
+    QStringList connectionSetup(bool writable, bool networkFileSystem) const override;
+    QStringList bulkLoad(bool begin) const override;
+    QString selfContained() const override;
+    QString tableExists() const override;
+    QString tableNames() const override;
+    QString tableColumns(const QString& table) const override;
+    QString readVersion() const override;
+    QStringList writeVersion(int version) const override;
+    QString integrityCheck() const override;
+    QString compact() const override;
+    QString checkpoint() const override;
+    QString copyInto() const override;
+    bool isServer() const override { return true; }
 };

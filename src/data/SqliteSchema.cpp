@@ -1,36 +1,56 @@
-// How the schema's column types are declared in SQLite: text compares
-// without regard to letter case, dates stay ISO text.
+// How the schema's columns are declared in SQLite: text compares without
+// regard to letter case, dates stay ISO text.
 #include "data/Schema.h"
+#include "data/SqlDialect.h"
 
-namespace Schema {
-
-QString columnDeclaration(const Column& c)
+QString SqliteDialect::columnType(const Schema::Column& c) const
 {
+    using Schema::ColumnType;
     switch (c.type) {
     case ColumnType::Counter:
-        return c.name + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
     case ColumnType::Long:
-        return c.name + QStringLiteral(" INTEGER DEFAULT 0");
+        return QStringLiteral("INTEGER");
     case ColumnType::Double:
-        return c.name + QStringLiteral(" REAL DEFAULT 0");
+        return QStringLiteral("REAL");
     case ColumnType::Text:
-        return c.name + QStringLiteral(" VARCHAR(%1) COLLATE NOCASE").arg(c.width);
+        return QStringLiteral("VARCHAR(%1)").arg(c.width);
     case ColumnType::Memo:
-        return c.name + QStringLiteral(" TEXT COLLATE NOCASE");
+        return QStringLiteral("TEXT");
     case ColumnType::DateTime:
         // ISO text ("yyyy-MM-dd" or "yyyy-MM-dd hh:mm:ss"); the declared
         // name keeps text affinity so that no date is turned into a number.
-        return c.name + QStringLiteral(" DATE_TEXT");
+        return QStringLiteral("DATE_TEXT");
     case ColumnType::Bool:
-        return c.name + QStringLiteral(" BOOLEAN DEFAULT 0");
+        return QStringLiteral("BOOLEAN");
     case ColumnType::Blob:
-        return c.name + QStringLiteral(" BLOB");
+        return QStringLiteral("BLOB");
     }
-    return c.name;
+    return QString();
 }
 
-QStringList rebuildTableStatements(const QString& table, const QString& newName,
-                                   const QString& createNew, const QStringList& columns)
+QString SqliteDialect::columnDeclaration(const Schema::Column& c) const
+{
+    using Schema::ColumnType;
+    const QString head = c.name + QLatin1Char(' ') + columnType(c);
+    switch (c.type) {
+    case ColumnType::Counter:
+        return head + QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
+    case ColumnType::Long:
+    case ColumnType::Double:
+    case ColumnType::Bool:
+        return head + QStringLiteral(" DEFAULT 0");
+    case ColumnType::Text:
+    case ColumnType::Memo:
+        return head + QStringLiteral(" COLLATE NOCASE");
+    case ColumnType::DateTime:
+    case ColumnType::Blob:
+        return head;
+    }
+    return head;
+}
+
+QStringList SqliteDialect::rebuildTable(const QString& table, const QString& newName,
+                                        const QString& createNew, const QStringList& columns) const
 {
     const QString list = columns.join(QLatin1Char(','));
     return {
@@ -49,5 +69,3 @@ QStringList rebuildTableStatements(const QString& table, const QString& newName,
         QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(newName, table),
     };
 }
-
-} // namespace Schema

@@ -7,6 +7,24 @@ QString iso(const QDate& date)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+QString storedText(const QVariant& stored)
+{
+    switch (stored.typeId()) {
+    case QMetaType::QDate:
+        return iso(stored.toDate());
+    case QMetaType::QDateTime: {
+        const QDateTime moment = stored.toDateTime();
+        if (!moment.isValid())
+            return QString();
+        return moment.time() == QTime(0, 0)
+                   ? iso(moment.date())
+                   : moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    default:
+        return stored.toString();
+    }
+}
+
 QDate parse(const QVariant& stored)
 {
     if (!stored.isValid() || stored.isNull())

@@ -18,6 +18,10 @@ inline const QDate kLastShownEnd{2999, 8, 14};
 
 // yyyy-MM-dd
 QString iso(const QDate& date);
+// A value read from a date column as the text a file holds: "yyyy-MM-dd",
+// or "yyyy-MM-dd hh:mm:ss" for a moment with a time of day (a server hands
+// real dates and times); any other value as its text.
+QString storedText(const QVariant& stored);
 inline QString noDateText()
 {
     return iso(kNoDate);

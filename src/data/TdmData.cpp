@@ -1,6 +1,7 @@
 #include "data/TdmData.h"
 
 #include "data/Backup.h"
+#include "data/DatabaseLocation.h"
 #include "data/Formats.h"
 #include "data/Schema.h"
 #include "data/Session.h"
@@ -38,8 +39,25 @@ QString TdmData::dataFolder() const
         m_settings.readString(QStringLiteral("config"), QStringLiteral("ds")));
 }
 
+bool TdmData::usesServer() const
+{
+    return m_settings.readString(QStringLiteral("config"), QStringLiteral("engine"))
+               .trimmed()
+               .compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0;
+}
+
 QString TdmData::databasePath() const
 {
+    if (usesServer()) {
+        const QString connection =
+            m_settings.readString(QStringLiteral("config"), QStringLiteral("connection")).trimmed();
+        if (!connection.isEmpty())
+            return connection;
+        const QString service =
+            m_settings.readString(QStringLiteral("config"), QStringLiteral("service")).trimmed();
+        return QStringLiteral("service=") +
+               (service.isEmpty() ? QStringLiteral("contracts") : service);
+    }
     return dataFolder() + AppPaths::databaseFileName();
 }
 
@@ -47,7 +65,9 @@ bool TdmData::openOnce(const ConnectHooks& hooks)
 {
     m_lastError.clear();
     const QString path = databasePath();
-    const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    const bool server = DatabaseLocation::isServer(path);
+    const QString shownPath = server ? DatabaseLocation::shown(path)
+                                     : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     const auto say = [&](const QString& text, int kind) {
         if (hooks.asking)
             hooks.asking();
@@ -58,9 +78,10 @@ bool TdmData::openOnce(const ConnectHooks& hooks)
     };
 
     const QString notWritable =
-        QFileInfo::exists(path) ? Database::whyNotWritable(path) : QString();
+        !server && QFileInfo::exists(path) ? Database::whyNotWritable(path) : QString();
     Database::OpenOptions options;
     options.readOnly = !notWritable.isEmpty();
+    options.password = m_serverPassword;
     bool convert = false;
     QString refusal; // shown once the file has been let go
     // Everything here only reads: a refused file stays exactly as it was.
@@ -107,9 +128,31 @@ bool TdmData::openOnce(const ConnectHooks& hooks)
         }
         return false;
     };
-    if (!m_db.open(path, options, &m_lastError)) {
-        if (!refusal.isEmpty())
+    bool opened = m_db.open(path, options, &m_lastError);
+    // A server that wants a password the settings do not give (no
+    // ~/.pgpass entry): the operator types it, for this run only.
+    while (!opened && server && refusal.isEmpty() && DatabaseLocation::needsPassword(m_lastError)) {
+        if (hooks.asking)
+            hooks.asking();
+        const std::optional<QString> typed = UserDialogs::current().askPassword(
+            tr("连接数据库服务器"), tr("数据库服务器 %1 的密码：").arg(shownPath));
+        if (!typed)
+            return false;
+        options.password = m_serverPassword = *typed;
+        opened = m_db.open(path, options, &m_lastError);
+    }
+    if (!opened) {
+        if (!refusal.isEmpty()) {
             cannotUse(refusal);
+        } else if (server) {
+            // A file that cannot be opened leads straight to picking another;
+            // a server says why first (address, password, rights).
+            if (hooks.asking)
+                hooks.asking();
+            ShowFailure(tr("无法连接数据库服务器 %1：%2")
+                            .arg(shownPath, Database::plainReason(m_lastError)),
+                        m_lastError);
+        }
         return false;
     }
     // An older database is brought up to date; one that still lacks a table
@@ -404,6 +447,10 @@ bool TdmData::Connect(const ConnectHooks& hooks)
             return false;
         // Whatever file was picked, its folder's Contract.db is opened.
         const QString folder = AppPaths::folderSettingForFile(picked);
+        // A file picked stands for the file engine from now on.
+        if (usesServer())
+            m_settings.writeString(QStringLiteral("config"), QStringLiteral("engine"),
+                                   QStringLiteral("sqlite"));
         if (!m_settings.writeString(QStringLiteral("config"), QStringLiteral("ds"), folder)) {
             // A settings file that cannot be written must not keep the
             // program on the folder that just failed.

@@ -45,7 +45,11 @@ public:
 
     // The data folder as configured: `ds` of section config, or the default.
     QString dataFolder() const;
+    // The database to open: Contract.db in the data folder, or, with
+    // `engine=postgresql` in section config, the server named by
+    // `connection` (a libpq connection string) or `service`.
     QString databasePath() const;
+    bool usesServer() const;
 
     Database& db() { return m_db; }
     IniFile& settings() { return m_settings; }
@@ -118,7 +122,8 @@ private:
 
     IniFile m_settings;
     Database m_db;
-    QString m_pickedFolder; // used when `ds` could not be stored
+    QString m_pickedFolder;   // used when `ds` could not be stored
+    QString m_serverPassword; // typed by the operator for this run only
     bool m_connected = false;
     QString m_lastError;
     static TdmData* s_instance;

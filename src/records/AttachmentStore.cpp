@@ -118,7 +118,7 @@ bool insert(Database& db, Attachment* a, QString* error)
                    error);
     if (!db.exec(q, error))
         return false;
-    a->id = q.lastInsertId().toLongLong();
+    a->id = db.lastInsertedId();
     return true;
 }
 

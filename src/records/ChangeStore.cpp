@@ -144,7 +144,7 @@ bool insert(Database& db, ChangeRecord* r, QString* error)
         params, error);
     if (!db.exec(q, error))
         return false;
-    r->id = q.lastInsertId().toLongLong();
+    r->id = db.lastInsertedId();
     return true;
 }
 

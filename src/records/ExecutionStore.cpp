@@ -31,7 +31,7 @@ bool insert(Database& db, Execution* e, QString* error)
         params, error);
     if (!db.exec(q, error))
         return false;
-    e->id = q.lastInsertId().toLongLong();
+    e->id = db.lastInsertedId();
     return true;
 }
 

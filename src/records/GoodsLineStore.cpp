@@ -33,7 +33,7 @@ bool insert(Database& db, GoodsLine* l, QString* error)
         params, error);
     if (!db.exec(q, error))
         return false;
-    l->id = q.lastInsertId().toLongLong();
+    l->id = db.lastInsertedId();
     return true;
 }
 

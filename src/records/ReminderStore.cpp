@@ -30,7 +30,7 @@ bool insert(Database& db, Reminder* r, QString* error)
         params, error);
     if (!db.exec(q, error))
         return false;
-    r->id = q.lastInsertId().toLongLong();
+    r->id = db.lastInsertedId();
     return true;
 }
 

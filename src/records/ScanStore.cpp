@@ -42,7 +42,7 @@ qint64 ScanStore::insert(int cltID, const QString& fileName, const QString& file
         error);
     if (!m_db.exec(q, error))
         return 0;
-    return q.lastInsertId().toLongLong();
+    return m_db.lastInsertedId();
 }
 
 bool ScanStore::replace(qint64 id, const QString& fileName, const QString& fileExt,

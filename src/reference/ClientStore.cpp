@@ -167,7 +167,7 @@ bool insert(Database& db, Client* c, QString* error)
         valueParams(*c), error);
     if (!db.exec(q, error))
         return false;
-    c->id = q.lastInsertId().toLongLong();
+    c->id = db.lastInsertedId();
     if (c->id <= 0) {
         setError(error, ClientStoreText::tr("新增的往来单位没有得到编号"));
         return false;

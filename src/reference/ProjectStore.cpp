@@ -169,7 +169,7 @@ bool save(Database& db, Project* p, RecordModel* files, QString* error)
         params, error);
     if (!db.exec(q, error))
         return false;
-    const qint64 id = q.lastInsertId().toLongLong();
+    const qint64 id = db.lastInsertedId();
     if (id <= 0) {
         setError(error, ProjectStoreText::tr("新增的工程项目没有得到编号"));
         return false;

@@ -65,7 +65,7 @@ bool writeHeader(Database& db, const Shipment& s, bool isNew, ShipmentWriter wri
         QSqlQuery q = db.prepare(sql, params, error);
         if (!db.exec(q, error))
             return false;
-        *savedId = q.lastInsertId().toLongLong();
+        *savedId = db.lastInsertedId();
         return true;
     }
     params.append({QStringLiteral(":ID"), s.id});

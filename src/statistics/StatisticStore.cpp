@@ -708,7 +708,7 @@ bool prepareWorkTable(Database& db, const Definition& def, QString* error)
 {
     QStringList declarations;
     for (const Column& col : workColumns(def.kind))
-        declarations << Schema::columnDeclaration(col);
+        declarations << Schema::columnDeclaration(db, col);
     const QString table = workTableName(def.kind);
     return db.exec(db.dialect().createWorkTable(table, declarations), {}, error) &&
            db.exec(QStringLiteral("delete from %1").arg(db.dialect().workTable(table)), {}, error);

@@ -2,20 +2,25 @@
 
 #include "app/AdminCommands.h"
 #include "data/Database.h"
+#include "data/DatabaseLocation.h"
 #include "data/Schema.h"
 #include "data/Session.h"
 #include "data/TdmData.h"
 #include "maintenance/DemoData.h"
 #include "operators/LoginService.h"
 #include "platform/AppPaths.h"
+#include "platform/IniFile.h"
 #include "platform/PasswordHash.h"
 #include "platform/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextStream>
@@ -43,8 +48,112 @@ void TempExeDir::writeConfig(const QByteArray& bytes) const
     writeFile(file(QStringLiteral("config.ini")), bytes);
 }
 
+bool testOnServer()
+{
+    static const bool server = qEnvironmentVariable("CONTRACT_TEST_ENGINE")
+                                   .compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0;
+    return server;
+}
+
+namespace {
+
+// The databases this test program made on the server; dropped when it ends.
+QStringList& serverDatabases()
+{
+    static QStringList names;
+    return names;
+}
+
+// Runs statements on the server's maintenance database (CREATE DATABASE
+// cannot run in a transaction or through a prepared statement).
+void onServer(const QStringList& statements)
+{
+    const QString name = QStringLiteral("test-server-admin");
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        admin.setConnectOptions(QStringLiteral("dbname=postgres"));
+        if (!admin.open())
+            qFatal("test server: %s", qPrintable(admin.lastError().text()));
+        for (const QString& sql : statements) {
+            QSqlQuery q(admin);
+            if (!q.exec(sql))
+                qFatal("test server: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        }
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void dropServerDatabases()
+{
+    QStringList drops;
+    for (const QString& db : std::as_const(serverDatabases()))
+        drops << QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db);
+    serverDatabases().clear();
+    if (!drops.isEmpty())
+        onServer(drops);
+}
+
+QString newServerDatabaseName()
+{
+    static int counter = 0;
+    if (counter == 0)
+        qAddPostRoutine(dropServerDatabases);
+    const QString name =
+        QStringLiteral("ct_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+    serverDatabases() << name;
+    return name;
+}
+
+QString serverLocation(const QString& name)
+{
+    return QStringLiteral("dbname=") + name;
+}
+
+// Points the workstation's settings at a server database.
+void useServerDatabase(const QString& location)
+{
+    IniFile settings(AppPaths::configFile());
+    settings.writeString(QStringLiteral("config"), QStringLiteral("engine"),
+                         QStringLiteral("postgresql"));
+    settings.writeString(QStringLiteral("config"), QStringLiteral("connection"), location);
+}
+
+QString makeServerContractDatabase()
+{
+    // A new database takes a few thousand rows to make: made once per test
+    // program and copied by the server.
+    static QString templateName;
+    if (templateName.isEmpty()) {
+        templateName = newServerDatabaseName();
+        onServer({QStringLiteral("CREATE DATABASE %1").arg(templateName)});
+        Database db(QStringLiteral("fixture-template"));
+        QString error;
+        if (!db.create(serverLocation(templateName), &error) || !Schema::createTables(db, &error))
+            qFatal("fixture database: %s", qPrintable(error));
+    }
+    const QString name = newServerDatabaseName();
+    onServer({QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, templateName)});
+    return serverLocation(name);
+}
+
+} // namespace
+
+QString makeEmptyServerDatabase()
+{
+    const QString name = newServerDatabaseName();
+    onServer({QStringLiteral("CREATE DATABASE %1").arg(name)});
+    return serverLocation(name);
+}
+
 QString makeContractDatabase(const QString& folder)
 {
+    if (testOnServer()) {
+        QDir().mkpath(folder);
+        const QString location = makeServerContractDatabase();
+        useServerDatabase(location);
+        return location;
+    }
     // A new database takes a password hash and a few thousand rows to make:
     // make it once per test program and copy it.
     static QTemporaryDir templateDir;
@@ -87,7 +196,10 @@ AdminRun runAdmin(const QStringList& args)
 QString makeDemoDatabase(const QString& folder)
 {
     QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(AppPaths::databaseFileName());
+    const QString path = testOnServer() ? makeEmptyServerDatabase()
+                                        : QDir(folder).filePath(AppPaths::databaseFileName());
+    if (testOnServer())
+        useServerDatabase(path);
     Database db(QStringLiteral("fixture-demo"));
     QString error;
     if (!db.create(path, &error) || !Schema::createTables(db, &error) ||

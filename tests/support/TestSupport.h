@@ -22,13 +22,30 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The engine the tests run on: a SQLite file, or, with
+// CONTRACT_TEST_ENGINE=postgresql, a PostgreSQL server reached through
+// libpq's environment (PGHOST, PGPORT, PGUSER, PGPASSWORD).
+bool testOnServer();
+// In a test that needs a database file (file rights, copies of the file):
+// skips it on a server, saying why.
+#define SKIP_ON_SERVER(why)                                                                        \
+    do {                                                                                           \
+        if (testOnServer())                                                                        \
+            QSKIP("needs a database file: " why);                                                  \
+    } while (0)
+
 // Creates a database of the system (the tables of a new database) in the
-// folder and returns the file's path.
+// folder and returns the file's path. On a server: a new database of its
+// own, whose location is returned and written into the workstation's
+// config.ini (engine and connection); the folder is made all the same.
 QString makeContractDatabase(const QString& folder);
 
 // Creates the demo database (DemoData's defaults) in the folder and returns
-// the file's path.
+// the file's path (on a server as makeContractDatabase).
 QString makeDemoDatabase(const QString& folder);
+
+// A new, empty database on the test server (no tables); its location.
+QString makeEmptyServerDatabase();
 
 // A file as a refusal must leave it: its bytes and time, and the files of
 // its folder.
