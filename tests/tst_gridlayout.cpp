@@ -196,7 +196,10 @@ void TstGridLayout::saveUpdatesRowsStoredInLowerCase()
     columns.last().alignment = GridColumn::AlignCenter;
     QVERIFY(store.save("CLIENTMAIN", columns));
     QCOMPARE(rowCount(), before);
-    QCOMPARE(rowCount("F_name = 'CLIENTMAIN' COLLATE BINARY"), 0);
+    // Compared as written, letter case included.
+    QCOMPARE(rowCount(testOnServer() ? "CAST(F_name AS text) = 'CLIENTMAIN'"
+                                     : "F_name = 'CLIENTMAIN' COLLATE BINARY"),
+             0);
 
     GridColumns loaded;
     QVERIFY(store.load("clientmain", &loaded));

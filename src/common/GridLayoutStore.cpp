@@ -24,6 +24,8 @@ int footerTypeOf(const QVariant& v)
 
 int alignmentOf(const QVariant& v)
 {
+    if (v.isNull())
+        return GridColumn::AlignDefault;
     bool ok = false;
     const int a = v.toInt(&ok);
     return ok && a >= GridColumn::AlignLeft && a <= GridColumn::AlignRight
