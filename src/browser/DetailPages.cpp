@@ -8,6 +8,7 @@
 #include "common/GridLayouts.h"
 #include "common/GridLayoutStore.h"
 #include "common/SortDialog.h"
+#include "data/RowVersion.h"
 #include "data/Session.h"
 #include "data/TdmData.h"
 #include "operators/LoginService.h"
@@ -402,7 +403,8 @@ void DetailPages::deleteRecord()
         openPage(m_page);
         return;
     }
-    if (dmData()->DeleteById(d.table, g->currentValue(QStringLiteral("F_ID")).toLongLong()))
+    if (dmData()->DeleteById(d.table, g->currentValue(QStringLiteral("F_ID")).toLongLong(),
+                             g->currentValue(RowVersion::column())))
         openPage(m_page);
 }
 

@@ -1,6 +1,7 @@
 #include "codes/TFrmTreeCodeMan.h"
 
 #include "codes/TDLGenterCaption.h"
+#include "common/EditConflict.h"
 #include "data/DataServicesUi.h"
 #include "data/Schema.h"
 #include "data/TdmData.h"
@@ -278,9 +279,26 @@ void TFrmTreeCodeMan::renameNode()
                        : parent->data(0, TreeLikeCodeRole).toString() + QLatin1Char('\\') + name);
     QString error;
     CodeStore::PathTooLong tooLong;
+    RowVersion::Result written;
+    const RowVersion::VersionedId row{node->data(0, TreeIdRole).toLongLong(),
+                                      node->data(0, TreeVersionRole).toInt()};
     switch (CodeStore::renameTreeNode(dmData()->db(), m_kind.flag, code, name, oldPath, newPath,
-                                      &error, &tooLong)) {
+                                      row, &error, &tooLong, &written)) {
     case CodeStore::RenameResult::Unchanged:
+        return;
+    case CodeStore::RenameResult::Conflict:
+        // Renamed, moved or deleted by another workstation since the tree
+        // was read: overwrite renames it again over the stored node; any
+        // other choice shows the tree as stored now.
+        if (EditConflict::ask(written, {{QStringLiteral("f_name"), tr("类别名称")}}, false) ==
+            ConflictChoice::Overwrite) {
+            node->setData(0, TreeVersionRole, written.version);
+            if (CodeStore::renameTreeNode(dmData()->db(), m_kind.flag, code, name, oldPath, newPath,
+                                          {row.id, written.version}, &error,
+                                          &tooLong) != CodeStore::RenameResult::Renamed)
+                ShowFailure(Messages::operationFailed(), error);
+        }
+        reload(code);
         return;
     case CodeStore::RenameResult::TooLong:
         ShowMess(tr("类别路径超过 %1 个字符，请使用较短的名称！\n%2")

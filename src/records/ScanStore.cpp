@@ -48,18 +48,21 @@ qint64 ScanStore::insert(int cltID, const QString& fileName, const QString& file
 bool ScanStore::replace(qint64 id, const QString& fileName, const QString& fileExt,
                         const QByteArray& image, QString* error)
 {
-    return m_db.exec(QStringLiteral("UPDATE t_TPrec SET F_FileName = :fileName, "
-                                    "F_FileExt = :fileExt, F_HTimage = :HTimage WHERE F_ID = :id"),
-                     {{QStringLiteral(":fileName"), fileName},
-                      {QStringLiteral(":fileExt"), fileExt},
-                      {QStringLiteral(":HTimage"), image},
-                      {QStringLiteral(":id"), id}},
-                     error);
+    return m_db.exec(
+        QStringLiteral("UPDATE t_TPrec SET F_FileName = :fileName, "
+                       "F_FileExt = :fileExt, F_HTimage = :HTimage, F_rowver = F_rowver + 1 "
+                       "WHERE F_ID = :id"),
+        {{QStringLiteral(":fileName"), fileName},
+         {QStringLiteral(":fileExt"), fileExt},
+         {QStringLiteral(":HTimage"), image},
+         {QStringLiteral(":id"), id}},
+        error);
 }
 
 bool ScanStore::rename(qint64 id, const QString& fileName, QString* error)
 {
-    return m_db.exec(QStringLiteral("UPDATE t_TPrec SET F_FileName = :fileName WHERE F_ID = :id"),
+    return m_db.exec(QStringLiteral("UPDATE t_TPrec SET F_FileName = :fileName, "
+                                    "F_rowver = F_rowver + 1 WHERE F_ID = :id"),
                      {{QStringLiteral(":fileName"), fileName}, {QStringLiteral(":id"), id}}, error);
 }
 

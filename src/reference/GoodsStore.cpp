@@ -140,8 +140,8 @@ bool save(Database& db, SaveMode mode, GoodsRecord* goods, QString* error)
         withId << qMakePair(QStringLiteral(":ID"), QVariant(goods->id));
         if (!db.exec(QStringLiteral("update t_goods set F_type = :type, F_code = :code, "
                                     "F_name = :name, F_spec = :spec, F_unit = :unit, "
-                                    "F_price = :price, F_memo1 = :memo1, F_flag = :flag "
-                                    "where F_ID = :ID"),
+                                    "F_price = :price, F_memo1 = :memo1, F_flag = :flag, "
+                                    "F_rowver = F_rowver + 1 where F_ID = :ID"),
                      withId, &why))
             return fail(why);
     } else {
