@@ -1,4 +1,6 @@
+#include "codes/TDLGenterCaption.h"
 #include "codes/TFrmCodeMan.h"
+#include "codes/TFrmTreeCodeMan.h"
 #include "common/AmountBox.h"
 #include "common/DataGrid.h"
 #include "common/GridLayoutStore.h"
@@ -6,9 +8,12 @@
 #include "contracts/ContractEditStore.h"
 #include "contracts/TfrmContractEdit.h"
 #include "data/Database.h"
+#include "data/DataServicesUi.h"
 #include "data/Session.h"
 #include "data/TdmData.h"
+#include "maintenance/TfrmOperEdit.h"
 #include "operators/LoginService.h"
+#include "operators/OperatorStore.h"
 #include "platform/Clock.h"
 #include "platform/QtUserDialogs.h"
 #include "platform/ScriptedDialogs.h"
@@ -17,6 +22,8 @@
 #include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +32,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -50,6 +58,9 @@ private slots:
     void receiptDeletedSavedAsNew();
     void codeListConflict_data();
     void codeListConflict();
+    void treeRenameConflict_data();
+    void treeRenameConflict();
+    void operatorConflict();
     void conflictDialog();
     void deletedDialog();
 
@@ -293,6 +304,7 @@ void TstRowVersionGui::receiptDeletedSavedAsNew()
                           "VALUES(1, '2024-05-01', 10, 5)"));
     const qint64 before = m_dm->QueryInt("SELECT F_ID FROM t_SKrec");
     DataGrid list;
+    list.setColumns(GridLayoutStore::builtColumns("detail2"));
     QVERIFY(list.open(m_dm->db(), ReceiptStore::contractListSql(),
                       ReceiptStore::contractListParams(1)));
     TfrmShouKuanEdit w(&list, contractValues());
@@ -332,6 +344,9 @@ void TstRowVersionGui::codeListConflict()
     QFETCH(QString, storedAfterSecondSave);
     QVERIFY(m_dm->ExecSql("INSERT INTO t_code(F_type, F_name) VALUES('empName', '张三'), "
                           "('empName', '赵六')"));
+    const int first = m_dm->QueryInt("SELECT F_ID FROM t_code WHERE F_name = '张三'");
+    const int second = m_dm->QueryInt("SELECT F_ID FROM t_code WHERE F_name = '赵六'");
+    const QString nameOf = "SELECT F_name FROM t_code WHERE F_ID = %1";
     TFrmCodeMan w;
     w.show();
     QCOMPARE(w.currentKey(), QStringLiteral("empname"));
@@ -339,8 +354,9 @@ void TstRowVersionGui::codeListConflict()
     QVERIFY(w.isEditing());
     QVERIFY(m_other->exec("UPDATE t_code SET F_name = '王五', F_rowver = F_rowver + 1 "
                           "WHERE F_name = '张三'"));
-    w.grid()->model()->setValue(0, "F_name", "李四");
-    w.grid()->model()->setValue(1, "F_name", "赵七");
+    RecordModel* model = w.grid()->model();
+    model->setValue(model->findRow("F_ID", first), "F_name", "李四");
+    model->setValue(model->findRow("F_ID", second), "F_name", "赵七");
     m_ui->queueConflictChoice(choice);
     QCOMPARE(w.save(), choice == ConflictChoice::Overwrite);
     QCOMPARE(m_ui->conflicts().size(), 1);
@@ -349,19 +365,92 @@ void TstRowVersionGui::codeListConflict()
     QCOMPARE(c.fields.first().yours, QStringLiteral("李四"));
     QCOMPARE(c.fields.first().theirs, QStringLiteral("王五"));
     // All rows or none: the other row is written only with the first.
-    const QString first = value("SELECT F_name FROM t_code WHERE F_ID = 1").toString();
-    QCOMPARE(first, storedAfter);
-    QCOMPARE(value("SELECT F_name FROM t_code WHERE F_ID = 2").toString(),
+    QCOMPARE(value(nameOf.arg(first)).toString(), storedAfter);
+    QCOMPARE(value(nameOf.arg(second)).toString(),
              choice == ConflictChoice::Overwrite ? QStringLiteral("赵七") : QStringLiteral("赵六"));
     QCOMPARE(w.isEditing(), choice != ConflictChoice::Overwrite);
     if (!storedAfterSecondSave.isEmpty()) {
         QVERIFY(w.save());
-        QCOMPARE(value("SELECT F_name FROM t_code WHERE F_ID = 1").toString(),
-                 storedAfterSecondSave);
-        QCOMPARE(value("SELECT F_name FROM t_code WHERE F_ID = 2").toString(),
-                 QStringLiteral("赵七"));
+        QCOMPARE(value(nameOf.arg(first)).toString(), storedAfterSecondSave);
+        QCOMPARE(value(nameOf.arg(second)).toString(), QStringLiteral("赵七"));
     }
     w.cancelEdit();
+}
+
+void TstRowVersionGui::treeRenameConflict_data()
+{
+    QTest::addColumn<ConflictChoice>("choice");
+    QTest::addColumn<QString>("stored"); // the node's name afterwards
+    QTest::addColumn<QString>("path");   // the contract's type afterwards
+    QTest::newRow("overwrite with mine") << ConflictChoice::Overwrite << "新名"
+                                         << "\\\\A\\新名";
+    QTest::newRow("cancel") << ConflictChoice::Cancel << "对方名"
+                            << "\\\\A\\对方名";
+}
+
+void TstRowVersionGui::treeRenameConflict()
+{
+    QFETCH(ConflictChoice, choice);
+    QFETCH(QString, stored);
+    QFETCH(QString, path);
+    QVERIFY(m_dm->ExecSql("INSERT INTO t_treecode(F_code, F_name, F_likecode, F_flag) VALUES "
+                          "('001', 'A', '\\\\A', 'type'), ('001001', 'B', '\\\\A\\B', "
+                          "'type')"));
+    addContract();
+    QVERIFY(m_dm->ExecSql("UPDATE Contract SET F_type = '\\\\A\\B'"));
+    TFrmTreeCodeMan w(1);
+    w.tree()->setCurrentItem(w.findCode("001001"));
+    // The other workstation renames the node (and the paths) after this
+    // one read the tree.
+    QVERIFY(m_other->exec("UPDATE t_treecode SET F_name = '对方名', F_likecode = "
+                          "'\\\\A\\对方名', F_rowver = F_rowver + 1 WHERE F_code = '001001'"));
+    QVERIFY(m_other->exec("UPDATE Contract SET F_type = '\\\\A\\对方名'"));
+    setEnterValueHook([](const QString&, const QString&) { return QStringLiteral("新名"); });
+    m_ui->queueConflictChoice(choice);
+    w.renameNode();
+    setEnterValueHook({});
+    QCOMPARE(m_ui->conflicts().size(), 1);
+    QCOMPARE(m_ui->conflicts().first().fields.size(), 1);
+    QCOMPARE(m_ui->conflicts().first().fields.first().caption, QStringLiteral("类别名称"));
+    QCOMPARE(m_ui->conflicts().first().fields.first().yours, QStringLiteral("新名"));
+    QCOMPARE(m_ui->conflicts().first().fields.first().theirs, QStringLiteral("对方名"));
+    QCOMPARE(value("SELECT F_name FROM t_treecode WHERE F_code = '001001'").toString(), stored);
+    QCOMPARE(value("SELECT F_type FROM Contract").toString(), path);
+    // The open tree shows what is stored.
+    QCOMPARE(w.findCode("001001")->text(0), stored);
+}
+
+void TstRowVersionGui::operatorConflict()
+{
+    OperatorRecord op;
+    op.name = "张三";
+    op.mem = "原说明";
+    QString error;
+    QCOMPARE(OperatorStore::save(m_dm->db(), op, "hash", {}, &error),
+             OperatorStore::SaveResult::Saved);
+    TfrmOperEdit w(1, op.id);
+    QVERIFY(w.isLoaded());
+    OperatorRecord theirs;
+    QVERIFY(OperatorStore::read(*m_other, op.id, &theirs));
+    theirs.mem = "对方说明";
+    QCOMPARE(OperatorStore::save(*m_other, theirs, {}, {}, &error),
+             OperatorStore::SaveResult::Saved);
+    w.findChild<QCheckBox*>("chkApprove")->setChecked(true);
+    m_ui->queueConflictChoice(ConflictChoice::KeepEditing);
+    QVERIFY(!w.save());
+    QCOMPARE(m_ui->conflicts().size(), 1);
+    QStringList shown = captions(m_ui->conflicts().first());
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(!shown.contains("F_PassWord"));
+    // Kept: the tick made here; taken: the other's description.
+    QCOMPARE(w.findChild<QPlainTextEdit*>("memMem")->toPlainText(), QStringLiteral("对方说明"));
+    QVERIFY(w.findChild<QCheckBox*>("chkApprove")->isChecked());
+    QVERIFY(w.save());
+    OperatorRecord now;
+    QVERIFY(OperatorStore::read(m_dm->db(), op.id, &now));
+    QCOMPARE(now.mem, QStringLiteral("对方说明"));
+    QVERIFY(now.canApprove);
+    QCOMPARE(now.rowVersion, 2);
 }
 
 void TstRowVersionGui::conflictDialog()

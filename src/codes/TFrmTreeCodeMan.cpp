@@ -280,25 +280,30 @@ void TFrmTreeCodeMan::renameNode()
     QString error;
     CodeStore::PathTooLong tooLong;
     RowVersion::Result written;
-    const RowVersion::VersionedId row{node->data(0, TreeIdRole).toLongLong(),
-                                      node->data(0, TreeVersionRole).toInt()};
-    switch (CodeStore::renameTreeNode(dmData()->db(), m_kind.flag, code, name, oldPath, newPath,
-                                      row, &error, &tooLong, &written)) {
-    case CodeStore::RenameResult::Unchanged:
-        return;
-    case CodeStore::RenameResult::Conflict:
-        // Renamed, moved or deleted by another workstation since the tree
-        // was read: overwrite renames it again over the stored node; any
-        // other choice shows the tree as stored now.
-        if (EditConflict::ask(written, {{QStringLiteral("f_name"), tr("类别名称")}}, false) ==
+    RowVersion::VersionedId row{node->data(0, TreeIdRole).toLongLong(),
+                                node->data(0, TreeVersionRole).toInt()};
+    QString fromPath = oldPath;
+    CodeStore::RenameResult result;
+    // Renamed, moved or deleted by another workstation since the tree was
+    // read: "overwrite" renames the node as stored now; any other choice
+    // shows the tree as stored.
+    while ((result = CodeStore::renameTreeNode(dmData()->db(), m_kind.flag, code, name, fromPath,
+                                               newPath, row, &error, &tooLong, &written)) ==
+           CodeStore::RenameResult::Conflict) {
+        if (EditConflict::ask(written, {{QStringLiteral("f_name"), tr("类别名称")}}, false) !=
             ConflictChoice::Overwrite) {
-            node->setData(0, TreeVersionRole, written.version);
-            if (CodeStore::renameTreeNode(dmData()->db(), m_kind.flag, code, name, oldPath, newPath,
-                                          {row.id, written.version}, &error,
-                                          &tooLong) != CodeStore::RenameResult::Renamed)
-                ShowFailure(Messages::operationFailed(), error);
+            reload(code);
+            return;
         }
-        reload(code);
+        row.version = written.version;
+        for (auto it = written.current.constBegin(); it != written.current.constEnd(); ++it) {
+            if (it.key().compare(QLatin1String("F_likecode"), Qt::CaseInsensitive) == 0)
+                fromPath = it.value().toString();
+        }
+    }
+    switch (result) {
+    case CodeStore::RenameResult::Unchanged:
+    case CodeStore::RenameResult::Conflict:
         return;
     case CodeStore::RenameResult::TooLong:
         ShowMess(tr("类别路径超过 %1 个字符，请使用较短的名称！\n%2")

@@ -152,13 +152,14 @@ bool sameValue(const QVariant& a, const QVariant& b)
 {
     const QVariant x = Database::toSqlValue(a);
     const QVariant y = Database::toSqlValue(b);
-    const bool xNull = x.isNull() || !x.isValid();
-    const bool yNull = y.isNull() || !y.isValid();
-    // A value never stored reads as empty text, no date or zero.
-    if (xNull || yNull) {
-        const QVariant& other = xNull ? y : x;
-        if (displayText(other).isEmpty())
+    // Nothing stored, empty text and the no-date value read alike; a number
+    // never stored reads as zero.
+    const QString tx = displayText(x);
+    const QString ty = displayText(y);
+    if (tx.isEmpty() || ty.isEmpty()) {
+        if (tx.isEmpty() && ty.isEmpty())
             return true;
+        const QVariant& other = tx.isEmpty() ? y : x;
         bool number = false;
         const double d = other.toString().toDouble(&number);
         return other.typeId() != QMetaType::QString && number && d == 0;

@@ -66,10 +66,10 @@ bool ownFolder(const QString& folder, QString* error)
 
 QString listColumns(const QString& alias)
 {
-    static const QStringList columns{QStringLiteral("F_ID"),       QStringLiteral("F_cltID"),
-                                     QStringLiteral("F_fileName"), QStringLiteral("F_filePos"),
-                                     QStringLiteral("F_fileExt"),  QStringLiteral("F_memo1"),
-                                     QStringLiteral("F_empName"),  QStringLiteral("F_editDate")};
+    static const QStringList columns{
+        QStringLiteral("F_ID"),      QStringLiteral("F_cltID"),    QStringLiteral("F_fileName"),
+        QStringLiteral("F_filePos"), QStringLiteral("F_fileExt"),  QStringLiteral("F_memo1"),
+        QStringLiteral("F_empName"), QStringLiteral("F_editDate"), QStringLiteral("F_rowver")};
     if (alias.isEmpty())
         return columns.join(QLatin1Char(','));
     QStringList out;
