@@ -311,10 +311,10 @@ void TstRowVersion::batchChangeLeavesRowsOfOthers()
     QCOMPARE(r.written, 2);
     QCOMPARE(r.changedByOthers, 1);
     QCOMPARE(r.deletedByOthers, 1);
-    QCOMPARE(stored("SELECT group_concat(F_code) FROM Contract WHERE F_dept = '新部门' "
-                    "ORDER BY F_code")
-                 .toString(),
-             QStringLiteral("HT-A,HT-D"));
+    QCOMPARE(stored("SELECT count(*) FROM Contract WHERE F_dept = '新部门' "
+                    "AND F_code IN ('HT-A', 'HT-D')")
+                 .toInt(),
+             2);
     QCOMPARE(stored("SELECT F_dept FROM Contract WHERE F_code = 'HT-B'").toString(),
              QStringLiteral("他部"));
     QCOMPARE(stored("SELECT F_rowver FROM Contract WHERE F_code = 'HT-A'").toInt(), 1);

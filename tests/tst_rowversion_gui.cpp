@@ -19,6 +19,8 @@
 #include "platform/ScriptedDialogs.h"
 #include "records/ReceiptStore.h"
 #include "records/TfrmShouKuanEdit.h"
+#include "shipments/ShipmentStore.h"
+#include "shipments/TfrmHTFHedit.h"
 #include "support/GuiTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -56,6 +58,7 @@ private slots:
     void receiptConflict_data();
     void receiptConflict();
     void receiptDeletedSavedAsNew();
+    void shipmentKeepEditingKeepsLines();
     void codeListConflict_data();
     void codeListConflict();
     void treeRenameConflict_data();
@@ -322,6 +325,43 @@ void TstRowVersionGui::receiptDeletedSavedAsNew()
     QVERIFY(value("SELECT F_ID FROM t_SKrec").toLongLong() != before);
     // The list stands on the new row.
     QCOMPARE(list.currentValue("F_YSprice").toDouble(), 55.0);
+}
+
+void TstRowVersionGui::shipmentKeepEditingKeepsLines()
+{
+    addContract();
+    QVERIFY(m_dm->ExecSql("INSERT INTO t_FHrec(F_cltID, F_code, F_FHemp, F_FHdate, F_SHaddress, "
+                          "F_totalPrice) VALUES(1, 'FH-1', '张三', '2026-03-01', '旧地址', 0)"));
+    QVERIFY(m_dm->ExecSql("INSERT INTO t_FHdetail(F_code, F_GDname, F_amount, F_price, "
+                          "F_totalprice) VALUES('FH-1', '钢管', 1, 2, 2)"));
+    DataGrid shipments, lines;
+    shipments.setColumns(GridLayoutStore::builtColumns("detail8"));
+    lines.setColumns(GridLayoutStore::builtColumns("detail81"));
+    auto reopen = [&](QString* e) {
+        return shipments.open(m_dm->db(), ShipmentStore::contractListSql(),
+                              ShipmentStore::contractListParams(1), e);
+    };
+    QVERIFY(reopen(nullptr));
+    TfrmHTFHedit w(&shipments, &lines, QVariantMap{{"F_cltID", 1}}, nullptr, reopen);
+    w.prepare(SubRecordEdit::ModifyMode);
+    w.show();
+    QCOMPARE(lines.model()->rowCount(), 1);
+    QVERIFY(m_other->exec("UPDATE t_FHrec SET F_SHaddress = '对方地址', "
+                          "F_rowver = F_rowver + 1"));
+    w.phoneEdit()->setText("123");
+    lines.model()->setValue(0, "F_amount", 3);
+    m_ui->queueConflictChoice(ConflictChoice::KeepEditing);
+    QVERIFY(!w.save());
+    QCOMPARE(m_ui->conflicts().size(), 1);
+    // The other's address came in; the phone and the line typed here stayed.
+    QCOMPARE(w.addressEdit()->text(), QStringLiteral("对方地址"));
+    QCOMPARE(w.phoneEdit()->text(), QStringLiteral("123"));
+    QVERIFY(lines.model()->hasPendingChanges());
+    QCOMPARE(lines.model()->value(0, "F_amount").toDouble(), 3.0);
+    QVERIFY(w.save());
+    QCOMPARE(value("SELECT F_SHaddress FROM t_FHrec").toString(), QStringLiteral("对方地址"));
+    QCOMPARE(value("SELECT F_SHphone FROM t_FHrec").toString(), QStringLiteral("123"));
+    QCOMPARE(value("SELECT F_amount FROM t_FHdetail").toDouble(), 3.0);
 }
 
 void TstRowVersionGui::codeListConflict_data()

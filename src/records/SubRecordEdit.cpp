@@ -264,6 +264,11 @@ bool SubRecordEdit::store()
             placeList(id);
         if (m_written.conflicted())
             return resolveConflict();
+        if (RecordModel* lines = ownLines(); lines && lines->conflict().conflicted()) {
+            if (EditConflict::resolveLines(db, *lines, EditConflict::fromColumns(lines->columns())))
+                return store();
+            return false;
+        }
         // The database's or the file's own text behind the message.
         ShowFailure(saveFailedText(), error);
         return false;

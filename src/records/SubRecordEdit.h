@@ -169,6 +169,9 @@ protected:
     // Rows of the record's own lists (files, goods lines) added, changed or
     // deleted but not yet saved: they count as a change of the record.
     virtual bool hasPendingRows() const { return false; }
+    // The record's own list (goods lines, files) written with it; a line
+    // another workstation changed meanwhile is asked about as the record is.
+    virtual RecordModel* ownLines() const { return nullptr; }
     // Runs once a save has been committed (settings that must not be
     // written for a save that was rolled back).
     virtual void afterCommit() {}

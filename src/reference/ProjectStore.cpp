@@ -133,9 +133,12 @@ bool findByCode(Database& db, const QString& code, qint64* id, QString* error)
 bool save(Database& db, Project* p, RecordModel* files, QString* error, RowVersion::Result* row)
 {
     const QString code = p->code.trimmed();
+    // The files edited here first, at the versions they were read at.
+    if (files && !files->applyPending(db, kFiles, {{QStringLiteral(":F_GCcode"), code}}, error))
+        return false;
     if (p->id > 0) {
-        // The files follow a changed code, also those another workstation
-        // added meanwhile.
+        // The other files follow a changed code, also those another
+        // workstation added meanwhile.
         bool ok = false;
         const QVariant former =
             db.scalar(QStringLiteral("select F_code from GCitem where F_ID = :id"),
@@ -148,8 +151,6 @@ bool save(Database& db, Project* p, RecordModel* files, QString* error, RowVersi
                      {{QStringLiteral(":code"), code}, {QStringLiteral(":former"), former}}, error))
             return false;
     }
-    if (files && !files->applyPending(db, kFiles, {{QStringLiteral(":F_GCcode"), code}}, error))
-        return false;
     SqlParams params = valueParams(*p);
     if (p->id > 0) {
         const RowVersion::Result r = RowVersion::run(

@@ -315,3 +315,8 @@ bool TfrmGCitemEdit::hasPendingRows() const
 {
     return m_files && m_files->model()->hasPendingChanges();
 }
+
+RecordModel* TfrmGCitemEdit::ownLines() const
+{
+    return m_files ? m_files->model() : nullptr;
+}

@@ -331,3 +331,8 @@ bool TfrmHTFHedit::hasPendingRows() const
 {
     return m_lines && m_lines->model()->hasPendingChanges();
 }
+
+RecordModel* TfrmHTFHedit::ownLines() const
+{
+    return m_lines ? m_lines->model() : nullptr;
+}
