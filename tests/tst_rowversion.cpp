@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/ScriptedDialogs.h"
 #include "records/ReceiptStore.h"
+#include "records/ScanStore.h"
 #include "support/TestSupport.h"
 
 #include <QTest>
@@ -34,6 +35,7 @@ private slots:
     void subRecordUpdate_data();
     void subRecordUpdate();
     void lineGridWritesOnlyLinesAsRead();
+    void scannedPageAtItsVersion();
     void batchChangeLeavesRowsOfOthers();
     void sameValue_data();
     void sameValue();
@@ -295,6 +297,28 @@ void TstRowVersion::lineGridWritesOnlyLinesAsRead()
         QVERIFY(!lines.applyPending(m_dm->db(), "t_GDrec", {}, &error));
     }
     QCOMPARE(stored("SELECT count(*) FROM t_GDrec").toInt(), 2);
+}
+
+void TstRowVersion::scannedPageAtItsVersion()
+{
+    ScanStore store(m_dm->db());
+    QVERIFY(store.insert(1, "页一", ".jpg", QByteArray("x")) > 0);
+    QList<ScannedPage> pages;
+    QVERIFY(store.pages(1, &pages));
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(m_other->exec("UPDATE t_TPrec SET F_FileName = '对方', F_rowver = F_rowver + 1"));
+    const RowVersion::Result renamed = store.rename(pages.first(), "我的");
+    QCOMPARE(renamed.outcome, RowVersion::Outcome::Conflict);
+    QCOMPARE(RowVersion::differences(renamed.yours, renamed.current).size(), 1);
+    QCOMPARE(store.remove(pages.first()).outcome, RowVersion::Outcome::Conflict);
+    QCOMPARE(stored("SELECT F_FileName FROM t_TPrec").toString(), QStringLiteral("对方"));
+    // Over the version stored now: renamed, then deleted.
+    pages.first().version = renamed.version;
+    QVERIFY(store.rename(pages.first(), "我的").saved());
+    QCOMPARE(stored("SELECT F_FileName FROM t_TPrec").toString(), QStringLiteral("我的"));
+    pages.first().version = renamed.version + 1;
+    QVERIFY(store.remove(pages.first()).saved());
+    QCOMPARE(stored("SELECT count(*) FROM t_TPrec").toInt(), 0);
 }
 
 void TstRowVersion::batchChangeLeavesRowsOfOthers()

@@ -3960,6 +3960,10 @@ Reminders due today: %1</translation>
         <source>真的要删除当前图片 “%1”吗？</source>
         <translation>Really delete the picture &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Picture name</translation>
+    </message>
 </context>
 <context>
     <name>Schema</name>
