@@ -9,6 +9,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "records/ReceiptStore.h"
 #include "records/ScanStore.h"
+#include "shipments/ShipmentStore.h"
 #include "support/TestSupport.h"
 
 #include <QTest>
@@ -36,6 +37,7 @@ private slots:
     void subRecordUpdate();
     void lineGridWritesOnlyLinesAsRead();
     void scannedPageAtItsVersion();
+    void shipmentDeleteAtItsVersion();
     void batchChangeLeavesRowsOfOthers();
     void sameValue_data();
     void sameValue();
@@ -319,6 +321,26 @@ void TstRowVersion::scannedPageAtItsVersion()
     pages.first().version = renamed.version + 1;
     QVERIFY(store.remove(pages.first()).saved());
     QCOMPARE(stored("SELECT count(*) FROM t_TPrec").toInt(), 0);
+}
+
+void TstRowVersion::shipmentDeleteAtItsVersion()
+{
+    QVERIFY(m_dm->ExecSql("INSERT INTO t_FHrec(F_cltID, F_code) VALUES(1, 'FH-1')"));
+    QVERIFY(m_dm->ExecSql("INSERT INTO t_FHdetail(F_code, F_GDname) VALUES('FH-1', '钢管')"));
+    const RowVersion::VersionedId row{stored("SELECT F_ID FROM t_FHrec").toLongLong(), 0};
+    QVERIFY(m_other->exec("UPDATE t_FHrec SET F_memo1 = 'x', F_rowver = F_rowver + 1"));
+    QString error;
+    RowVersion::Result r;
+    QVERIFY(!ShipmentStore::deleteShipment(m_dm->db(), "FH-1", &error, &row, &r));
+    QCOMPARE(r.outcome, RowVersion::Outcome::Conflict);
+    // The lines stay with their shipment.
+    QCOMPARE(stored("SELECT count(*) FROM t_FHdetail").toInt(), 1);
+    QCOMPARE(stored("SELECT count(*) FROM t_FHrec").toInt(), 1);
+    const RowVersion::VersionedId now{row.id, 1};
+    QVERIFY2(ShipmentStore::deleteShipment(m_dm->db(), "FH-1", &error, &now, &r),
+             qPrintable(error));
+    QCOMPARE(stored("SELECT count(*) FROM t_FHdetail").toInt(), 0);
+    QCOMPARE(stored("SELECT count(*) FROM t_FHrec").toInt(), 0);
 }
 
 void TstRowVersion::batchChangeLeavesRowsOfOthers()

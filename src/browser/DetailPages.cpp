@@ -395,9 +395,18 @@ void DetailPages::deleteRecord()
         return;
     if (m_page == kShipmentsPage) {
         QString error;
-        if (!ShipmentStore::deleteShipment(
-                dmData()->db(), g->currentValue(QStringLiteral("F_code")).toString(), &error)) {
-            ShowFailure(Messages::writeFailed(), error);
+        const RowVersion::VersionedId row{g->currentValue(QStringLiteral("F_ID")).toLongLong(),
+                                          g->currentValue(RowVersion::column()).toInt()};
+        RowVersion::Result written;
+        if (!ShipmentStore::deleteShipment(dmData()->db(),
+                                           g->currentValue(QStringLiteral("F_code")).toString(),
+                                           &error, &row, &written)) {
+            if (written.outcome != RowVersion::Outcome::Conflict) {
+                ShowFailure(Messages::writeFailed(), error);
+                return;
+            }
+            ShowMess(Messages::changedNotDeleted(), mkWarning);
+            openPage(m_page);
             return;
         }
         openPage(m_page);

@@ -224,7 +224,8 @@ bool save(Database& db, Shipment* shipment, RecordModel* lines, ShipmentWriter w
     return true;
 }
 
-bool deleteShipment(Database& db, const QString& code, QString* error)
+bool deleteShipment(Database& db, const QString& code, QString* error,
+                    const RowVersion::VersionedId* row, RowVersion::Result* result)
 {
     TransactionGuard tx(db);
     if (!tx.isActive()) {
@@ -236,6 +237,20 @@ bool deleteShipment(Database& db, const QString& code, QString* error)
     // Lines first, so that no line is ever left without its shipment.
     if (!db.exec(QStringLiteral("Delete From t_FHdetail Where F_code = :code"), params, error))
         return false;
+    if (row) {
+        // The shipment at the version it was read; changed meanwhile, the
+        // lines come back with the rollback.
+        const RowVersion::Result r =
+            RowVersion::remove(db, QStringLiteral("t_FHrec"), row->id, row->version);
+        if (result)
+            *result = r;
+        if (r.outcome == RowVersion::Outcome::Conflict ||
+            r.outcome == RowVersion::Outcome::Failed) {
+            if (error)
+                *error = r.error;
+            return false;
+        }
+    }
     if (!db.exec(QStringLiteral("Delete From t_FHrec Where F_code = :code"), params, error))
         return false;
     if (!tx.commit()) {

@@ -104,7 +104,12 @@ bool save(Database& db, Shipment* shipment, RecordModel* lines, ShipmentWriter w
 
 // Removes a shipment and its lines (lines first) in one transaction;
 // nothing changes on failure.
-bool deleteShipment(Database& db, const QString& code, QString* error = nullptr);
+// With `row` (the shipment's key and version as read), a shipment another
+// workstation changed meanwhile is not deleted (`result` tells it); one it
+// deleted already counts as deleted.
+bool deleteShipment(Database& db, const QString& code, QString* error = nullptr,
+                    const RowVersion::VersionedId* row = nullptr,
+                    RowVersion::Result* result = nullptr);
 
 // The shipment query: the shipments with their contract and project that
 // meet every criterion set, by code. The goods criteria must all hold on

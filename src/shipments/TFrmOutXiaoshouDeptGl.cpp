@@ -572,7 +572,15 @@ void TFrmOutXiaoshouDeptGl::deleteShipment()
     if (ShowMess(tr("真的要删除当前合同发货单 %1吗？").arg(code), mkQuestion) != 1)
         return;
     QString error;
-    if (!ShipmentStore::deleteShipment(dmData()->db(), code, &error)) {
+    const RowVersion::VersionedId row{m_list.value(m_row, QStringLiteral("F_ID")).toLongLong(),
+                                      m_list.value(m_row, RowVersion::column()).toInt()};
+    RowVersion::Result written;
+    if (!ShipmentStore::deleteShipment(dmData()->db(), code, &error, &row, &written)) {
+        if (written.outcome == RowVersion::Outcome::Conflict) {
+            ShowMess(Messages::changedNotDeleted(), mkWarning);
+            readList();
+            return;
+        }
         ShowFailure(Messages::saveFailed(), error);
         return;
     }
