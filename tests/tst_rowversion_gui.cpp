@@ -19,6 +19,8 @@
 #include "platform/ScriptedDialogs.h"
 #include "records/ReceiptStore.h"
 #include "records/TfrmShouKuanEdit.h"
+#include "reference/TfrmGoodEdit.h"
+#include "reference/TfrmGoodSet.h"
 #include "shipments/ShipmentStore.h"
 #include "shipments/TfrmHTFHedit.h"
 #include "support/GuiTestSupport.h"
@@ -59,6 +61,7 @@ private slots:
     void receiptConflict();
     void receiptDeletedSavedAsNew();
     void shipmentKeepEditingKeepsLines();
+    void goodsKeepEditing();
     void codeListConflict_data();
     void codeListConflict();
     void treeRenameConflict_data();
@@ -362,6 +365,28 @@ void TstRowVersionGui::shipmentKeepEditingKeepsLines()
     QCOMPARE(value("SELECT F_SHaddress FROM t_FHrec").toString(), QStringLiteral("对方地址"));
     QCOMPARE(value("SELECT F_SHphone FROM t_FHrec").toString(), QStringLiteral("123"));
     QCOMPARE(value("SELECT F_amount FROM t_FHdetail").toDouble(), 3.0);
+}
+
+void TstRowVersionGui::goodsKeepEditing()
+{
+    QVERIFY(m_dm->ExecSql("INSERT INTO t_goods(F_code, F_name, F_spec, F_price) "
+                          "VALUES('000001', '水泥', '旧规格', 2)"));
+    TfrmGoodSet list;
+    list.requery();
+    list.grid()->setCurrentRow(0);
+    TfrmGoodEdit edit({list.grid(), [&] { return list.requery(); }});
+    edit.prepare(TfrmGoodEdit::ModifyMode);
+    QVERIFY(m_other->exec("UPDATE t_goods SET F_spec = '对方规格', F_rowver = F_rowver + 1"));
+    edit.findChild<AmountBox*>("edtPrice")->setValue(3.5);
+    m_ui->queueConflictChoice(ConflictChoice::KeepEditing);
+    QVERIFY(!edit.save());
+    QCOMPARE(m_ui->conflicts().size(), 1);
+    QCOMPARE(value("SELECT F_price FROM t_goods").toDouble(), 2.0);
+    QCOMPARE(edit.findChild<QLineEdit*>("edtSpec")->text(), QStringLiteral("对方规格"));
+    QCOMPARE(edit.findChild<AmountBox*>("edtPrice")->value(), 3.5);
+    QVERIFY(edit.save());
+    QCOMPARE(value("SELECT F_spec FROM t_goods").toString(), QStringLiteral("对方规格"));
+    QCOMPARE(value("SELECT F_price FROM t_goods").toDouble(), 3.5);
 }
 
 void TstRowVersionGui::codeListConflict_data()

@@ -106,8 +106,8 @@ bool resolveLines(Database& db, RecordModel& model, const Captions& captions)
     }
 }
 
-QVariantList keepEditing(QWidget* root, const QVariantList& shown,
-                         const std::function<void()>& showStored, const QList<const QWidget*>& skip)
+QVariantList keepEditing(QWidget* root, QVariantList shown, const std::function<void()>& showStored,
+                         const QList<const QWidget*>& skip)
 {
     const QVariantList mine = InputState(root, skip);
     showStored();

@@ -47,8 +47,7 @@ bool resolveLines(Database& db, RecordModel& model, const Captions& captions);
 // window's fields; every control below `root` the operator changed since
 // `shown` (InputState when the record was shown) then gets its input back.
 // Returns the new state to compare later changes with: the stored record.
-QVariantList keepEditing(QWidget* root, const QVariantList& shown,
-                         const std::function<void()>& showStored,
+QVariantList keepEditing(QWidget* root, QVariantList shown, const std::function<void()>& showStored,
                          const QList<const QWidget*>& skip = {});
 
 } // namespace EditConflict
