@@ -66,6 +66,7 @@ private slots:
     void codeListConflict();
     void treeRenameConflict_data();
     void treeRenameConflict();
+    void treeDeleteOfChangedNodeRefused();
     void operatorConflict();
     void conflictDialog();
     void deletedDialog();
@@ -483,6 +484,27 @@ void TstRowVersionGui::treeRenameConflict()
     QCOMPARE(value("SELECT F_type FROM Contract").toString(), path);
     // The open tree shows what is stored.
     QCOMPARE(w.findCode("001001")->text(0), stored);
+}
+
+void TstRowVersionGui::treeDeleteOfChangedNodeRefused()
+{
+    QVERIFY(m_dm->ExecSql("INSERT INTO t_treecode(F_code, F_name, F_likecode, F_flag) VALUES "
+                          "('001', 'A', '\\\\A', 'type'), ('001001', 'B', '\\\\A\\B', "
+                          "'type')"));
+    TFrmTreeCodeMan w(1);
+    w.tree()->setCurrentItem(w.findCode("001001"));
+    QVERIFY(m_other->exec("UPDATE t_treecode SET F_name = '对方名', F_rowver = F_rowver + 1 "
+                          "WHERE F_code = '001001'"));
+    m_ui->queueAnswer(1);
+    w.deleteNode();
+    QCOMPARE(m_ui->lastText(), QStringLiteral("该记录已被其他工作站修改，未删除！"));
+    QCOMPARE(value("SELECT count(*) FROM t_treecode").toInt(), 2);
+    // The tree shows the node as stored; deleting it now goes through.
+    QCOMPARE(w.findCode("001001")->text(0), QStringLiteral("对方名"));
+    w.tree()->setCurrentItem(w.findCode("001001"));
+    m_ui->queueAnswer(1);
+    w.deleteNode();
+    QCOMPARE(value("SELECT count(*) FROM t_treecode").toInt(), 1);
 }
 
 void TstRowVersionGui::operatorConflict()

@@ -332,7 +332,8 @@ RenameResult renameTreeNode(Database& db, const QString& flag, const QString& co
     return RenameResult::Renamed;
 }
 
-bool deleteTreeNode(Database& db, const QString& flag, const QString& code, QString* error)
+bool deleteTreeNode(Database& db, const QString& flag, const QString& code, QString* error,
+                    const RowVersion::VersionedId* node, RowVersion::Result* row)
 {
     if (code.isEmpty()) {
         setError(error, QCoreApplication::translate("CodeStore", "没有选择节点"));
@@ -342,6 +343,19 @@ bool deleteTreeNode(Database& db, const QString& flag, const QString& code, QStr
     if (!guard.isActive()) {
         setError(error, guard.error());
         return false;
+    }
+    if (node && node->id > 0) {
+        // The node at the version the tree read; one deleted already goes
+        // on with what is left below it.
+        const RowVersion::Result r =
+            RowVersion::remove(db, QStringLiteral("t_treecode"), node->id, node->version);
+        if (row)
+            *row = r;
+        if (r.outcome == RowVersion::Outcome::Conflict ||
+            r.outcome == RowVersion::Outcome::Failed) {
+            setError(error, r.error);
+            return false;
+        }
     }
     if (!db.exec(
             QStringLiteral("DELETE FROM t_treecode WHERE %1 AND F_flag = :flag")

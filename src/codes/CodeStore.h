@@ -111,7 +111,10 @@ RenameResult renameTreeNode(Database& db, const QString& flag, const QString& co
                             PathTooLong* tooLong = nullptr, RowVersion::Result* row = nullptr);
 
 // Deletes the node and all its descendants of the same tree.
+// With `node` (its key and version as the tree read it), a node another
+// workstation changed meanwhile is not deleted (`row` tells it).
 bool deleteTreeNode(Database& db, const QString& flag, const QString& code,
-                    QString* error = nullptr);
+                    QString* error = nullptr, const RowVersion::VersionedId* node = nullptr,
+                    RowVersion::Result* row = nullptr);
 
 } // namespace CodeStore

@@ -337,7 +337,15 @@ void TFrmTreeCodeMan::deleteNode()
     if (ShowMess(question, mkQuestion) != 1)
         return;
     QString error;
-    if (!CodeStore::deleteTreeNode(dmData()->db(), m_kind.flag, code, &error)) {
+    const RowVersion::VersionedId row{node->data(0, TreeIdRole).toLongLong(),
+                                      node->data(0, TreeVersionRole).toInt()};
+    RowVersion::Result written;
+    if (!CodeStore::deleteTreeNode(dmData()->db(), m_kind.flag, code, &error, &row, &written)) {
+        if (written.outcome == RowVersion::Outcome::Conflict) {
+            ShowMess(Messages::changedNotDeleted(), mkWarning);
+            reload(code);
+            return;
+        }
         qWarning().noquote() << error;
         ShowMess(connectionFailed(), mkError);
         return;
