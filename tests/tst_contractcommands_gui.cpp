@@ -41,6 +41,7 @@ private slots:
     void batchChange();
     void batchChangeIsAllOrNothing();
     void batchChangeCountsRowsGoneMeanwhile();
+    void batchChangeLeavesRowsChangedMeanwhile();
     void approvalFailureIsReported();
     void cleanEmptyRows();
     void compaction();
@@ -290,6 +291,30 @@ void TstContractCommandsGui::batchChangeCountsRowsGoneMeanwhile()
     QCOMPARE(count("Contract", "F_dept = '新部门'"), 2);
     QCOMPARE(m_ui->lastKind(), int(mkInfo));
     QCOMPARE(m_ui->lastText(), QStringLiteral("已修改 2 个合同；其余 1 个合同已不存在。"));
+}
+
+void TstContractCommandsGui::batchChangeLeavesRowsChangedMeanwhile()
+{
+    setEnterValueHook([](const QString&, const QString&) { return QString("新部门"); });
+    select({"HT-A", "HT-B", "HT-C"});
+    // Another workstation changes one of them and deletes another after the
+    // list was read.
+    QVERIFY(m_dm->ExecSql("UPDATE Contract SET F_dept = '他部', F_rowver = F_rowver + 1 "
+                          "WHERE F_code = 'HT-B'"));
+    QVERIFY(m_dm->ExecSql("DELETE FROM Contract WHERE F_code = 'HT-C'"));
+    m_ui->queueAnswer(1);
+    trigger("actBatchDept");
+    QCOMPARE(count("Contract", "F_dept = '新部门'"), 1);
+    QCOMPARE(count("Contract", "F_code = 'HT-B' AND F_dept = '他部'"), 1);
+    QCOMPARE(m_ui->lastKind(), int(mkWarning));
+    QCOMPARE(m_ui->lastText(),
+             QStringLiteral(
+                 "已修改 1 个合同；1 个合同已被其他工作站修改，未作更改；1 个合同已不存在。"));
+    // The list was read again: a second batch change goes over HT-B as well.
+    select({"HT-A", "HT-B"});
+    m_ui->queueAnswer(1);
+    trigger("actBatchDept");
+    QCOMPARE(count("Contract", "F_dept = '新部门'"), 2);
 }
 
 void TstContractCommandsGui::approvalFailureIsReported()

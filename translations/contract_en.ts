@@ -901,6 +901,14 @@ Really delete the contract &quot;</translation>
         <source>没有可以打开 %1 的程序。</source>
         <translation>There is no program to open %1.</translation>
     </message>
+    <message>
+        <source>该合同已被其他工作站修改，未删除！</source>
+        <translation>This contract was changed by another workstation; it was not deleted!</translation>
+    </message>
+    <message>
+        <source>已修改 %1 个合同；%2 个合同已被其他工作站修改，未作更改；%3 个合同已不存在。</source>
+        <translation>%1 contracts changed; %2 contracts were changed by another workstation and were left as they are; %3 contracts no longer exist.</translation>
+    </message>
 </context>
 <context>
     <name>ContractEditStore</name>
@@ -2896,6 +2904,10 @@ marks a selected row!</translation>
         <source>已取消</source>
         <translation>Cancelled</translation>
     </message>
+    <message>
+        <source>该记录已被其他工作站修改，未删除！</source>
+        <translation>This record was changed by another workstation; it was not deleted!</translation>
+    </message>
 </context>
 <context>
     <name>ProjectStore</name>
@@ -2937,6 +2949,34 @@ marks a selected row!</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>我的值</source>
+        <translation>My value</translation>
+    </message>
+    <message>
+        <source>数据库中的值</source>
+        <translation>In the database</translation>
+    </message>
+    <message>
+        <source>可以把本窗口中的内容另存为一条新记录。</source>
+        <translation>What this window holds can be saved as a new record.</translation>
+    </message>
+    <message>
+        <source>继续编辑</source>
+        <translation>Keep editing</translation>
+    </message>
+    <message>
+        <source>用我的覆盖</source>
+        <translation>Overwrite with mine</translation>
+    </message>
+    <message>
+        <source>另存为新记录</source>
+        <translation>Save as new</translation>
     </message>
 </context>
 <context>
@@ -3875,6 +3915,17 @@ Reminders due today: %1</translation>
     </message>
 </context>
 <context>
+    <name>RowVersion</name>
+    <message>
+        <source>该记录已被其他工作站修改</source>
+        <translation>This record was changed by another workstation</translation>
+    </message>
+    <message>
+        <source>该记录已被其他工作站删除</source>
+        <translation>This record was deleted by another workstation</translation>
+    </message>
+</context>
+<context>
     <name>ScanPage</name>
     <message>
         <source>新增</source>
@@ -3939,6 +3990,10 @@ Reminders due today: %1</translation>
     <message>
         <source>真的要删除当前图片 “%1”吗？</source>
         <translation>Really delete the picture &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>图片名称</source>
+        <translation>Picture name</translation>
     </message>
 </context>
 <context>
@@ -5275,6 +5330,10 @@ freexl %2</translation>
     <message>
         <source>此节点包含有子节点，真的要删除所有的子节点吗？</source>
         <translation>This node has child nodes. Really delete all of them?</translation>
+    </message>
+    <message>
+        <source>类别名称</source>
+        <translation>Category name</translation>
     </message>
 </context>
 <context>
@@ -7581,6 +7640,14 @@ Date 1 to Date 3 hold dates</translation>
     <message>
         <source>错误</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>该记录已被其他工作站删除</source>
+        <translation>This record was deleted by another workstation</translation>
+    </message>
+    <message>
+        <source>该记录已被其他工作站修改</source>
+        <translation>This record was changed by another workstation</translation>
     </message>
 </context>
 <context>

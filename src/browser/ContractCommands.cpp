@@ -219,10 +219,18 @@ void ContractCommands::deleteContract()
                  mkQuestion) != 1)
         return;
     QString error;
+    RowVersion::Result written;
     if (!ContractStore::deleteContract(
             dmData()->db(), m->value(row, QStringLiteral("F_cltID")).toInt(),
-            m->value(row, QStringLiteral("F_ID")).toLongLong(), &error)) {
-        ShowFailure(Messages::writeFailed(), error);
+            m->value(row, QStringLiteral("F_ID")).toLongLong(),
+            m->value(row, RowVersion::column()).toInt(), &error, &written)) {
+        if (written.outcome == RowVersion::Outcome::Conflict)
+            ShowMess(tr("该合同已被其他工作站修改，未删除！"), mkWarning);
+        else if (written.outcome == RowVersion::Outcome::Deleted)
+            ShowMess(written.error, mkInfo);
+        else
+            ShowFailure(Messages::writeFailed(), error);
+        refresh();
         return;
     }
     refresh();
@@ -274,10 +282,13 @@ void ContractCommands::batchChange(bool department)
                  mkInfo);
         return;
     }
-    QList<qint64> ids;
+    // Each at the version the list read: rows changed meanwhile stay as the
+    // other workstation left them.
+    QList<RowVersion::VersionedId> ids;
     for (int row : rows)
-        ids << m_host.grid->model()->value(row, QStringLiteral("F_ID")).toLongLong();
-    const ContractStore::BatchResult result = ContractStore::batchSet(
+        ids.append({m_host.grid->model()->value(row, QStringLiteral("F_ID")).toLongLong(),
+                    m_host.grid->model()->value(row, RowVersion::column()).toInt()});
+    const RowVersion::BatchResult result = ContractStore::batchSet(
         dmData()->db(), department ? QStringLiteral("F_dept") : QStringLiteral("F_type"), value,
         ids);
     if (!result.ok) {
@@ -285,11 +296,18 @@ void ContractCommands::batchChange(bool department)
         return;
     }
     refresh();
-    // Another workstation may have deleted some of them since the list was read.
-    if (result.written < ids.size())
+    // Another workstation may have changed or deleted some of them since the
+    // list was read.
+    if (result.changedByOthers > 0)
+        ShowMess(tr("已修改 %1 个合同；%2 个合同已被其他工作站修改，未作更改；%3 个合同已不存在。")
+                     .arg(result.written)
+                     .arg(result.changedByOthers)
+                     .arg(result.deletedByOthers),
+                 mkWarning);
+    else if (result.deletedByOthers > 0)
         ShowMess(tr("已修改 %1 个合同；其余 %2 个合同已不存在。")
                      .arg(result.written)
-                     .arg(ids.size() - result.written),
+                     .arg(result.deletedByOthers),
                  mkInfo);
 }
 

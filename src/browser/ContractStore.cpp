@@ -7,12 +7,23 @@
 
 namespace ContractStore {
 
-bool deleteContract(Database& db, int cltID, qint64 rowId, QString* error)
+bool deleteContract(Database& db, int cltID, qint64 rowId, int version, QString* error,
+                    RowVersion::Result* row)
 {
     TransactionGuard tx(db);
     if (!tx.isActive()) {
         if (error)
             *error = tx.error();
+        return false;
+    }
+    // The contract itself first, at the version the list read.
+    const RowVersion::Result own =
+        RowVersion::remove(db, QStringLiteral("Contract"), rowId, version);
+    if (row)
+        *row = own;
+    if (!own.saved()) {
+        if (error)
+            *error = own.error;
         return false;
     }
     const SqlParams link{{QStringLiteral(":n"), cltID}};
@@ -45,7 +56,8 @@ bool deleteContract(Database& db, int cltID, qint64 rowId, QString* error)
 bool setApprover(Database& db, qint64 rowId, const QString& approver, QString* error)
 {
     QSqlQuery q =
-        db.prepare(QStringLiteral("UPDATE Contract SET F_SHemp = :a WHERE F_ID = :id"),
+        db.prepare(QStringLiteral("UPDATE Contract SET F_SHemp = :a, F_rowver = F_rowver + 1 "
+                                  "WHERE F_ID = :id"),
                    {{QStringLiteral(":a"), approver}, {QStringLiteral(":id"), rowId}}, error);
     if (!db.exec(q, error))
         return false;
@@ -57,37 +69,18 @@ bool setApprover(Database& db, qint64 rowId, const QString& approver, QString* e
     return true;
 }
 
-BatchResult batchSet(Database& db, const QString& field, const QString& value,
-                     const QList<qint64>& rowIds)
+RowVersion::BatchResult batchSet(Database& db, const QString& field, const QString& value,
+                                 const QList<RowVersion::VersionedId>& rows)
 {
     // Only these two columns are offered; the name is never operator text.
     const QString column = field.compare(QLatin1String("F_dept"), Qt::CaseInsensitive) == 0
                                ? QStringLiteral("F_dept")
                                : QStringLiteral("F_type");
-    const QString sql = QStringLiteral("UPDATE Contract SET %1 = :v WHERE F_ID = :id").arg(column);
-    BatchResult result;
-    TransactionGuard tx(db);
-    if (!tx.isActive()) {
-        result.error = tx.error();
-        return result;
-    }
-    // Prepared once; each row only binds its key.
-    QSqlQuery q =
-        db.prepare(sql, {{QStringLiteral(":v"), value}, {QStringLiteral(":id"), 0}}, &result.error);
-    int written = 0;
-    for (qint64 id : rowIds) {
-        q.bindValue(QStringLiteral(":id"), id);
-        if (!db.exec(q, &result.error))
-            return result;
-        written += qMax(0, q.numRowsAffected());
-    }
-    if (!tx.commit()) {
-        result.error = tx.error();
-        return result;
-    }
-    result.ok = true;
-    result.written = written;
-    return result;
+    return RowVersion::updateEach(
+        db, QStringLiteral("Contract"),
+        QStringLiteral("UPDATE Contract SET %1 = :v,%2 WHERE %3")
+            .arg(column, RowVersion::increment(), RowVersion::condition()),
+        {{QStringLiteral(":v"), value}}, rows);
 }
 
 bool cleanEmptyContracts(Database& db, QString* error)

@@ -8,6 +8,7 @@
 #include "common/GridLayouts.h"
 #include "common/GridLayoutStore.h"
 #include "common/SortDialog.h"
+#include "data/RowVersion.h"
 #include "data/Session.h"
 #include "data/TdmData.h"
 #include "operators/LoginService.h"
@@ -394,15 +395,25 @@ void DetailPages::deleteRecord()
         return;
     if (m_page == kShipmentsPage) {
         QString error;
-        if (!ShipmentStore::deleteShipment(
-                dmData()->db(), g->currentValue(QStringLiteral("F_code")).toString(), &error)) {
-            ShowFailure(Messages::writeFailed(), error);
+        const RowVersion::VersionedId row{g->currentValue(QStringLiteral("F_ID")).toLongLong(),
+                                          g->currentValue(RowVersion::column()).toInt()};
+        RowVersion::Result written;
+        if (!ShipmentStore::deleteShipment(dmData()->db(),
+                                           g->currentValue(QStringLiteral("F_code")).toString(),
+                                           &error, &row, &written)) {
+            if (written.outcome != RowVersion::Outcome::Conflict) {
+                ShowFailure(Messages::writeFailed(), error);
+                return;
+            }
+            ShowMess(Messages::changedNotDeleted(), mkWarning);
+            openPage(m_page);
             return;
         }
         openPage(m_page);
         return;
     }
-    if (dmData()->DeleteById(d.table, g->currentValue(QStringLiteral("F_ID")).toLongLong()))
+    if (dmData()->DeleteById(d.table, g->currentValue(QStringLiteral("F_ID")).toLongLong(),
+                             g->currentValue(RowVersion::column())))
         openPage(m_page);
 }
 

@@ -112,8 +112,8 @@ QString questionValue(const QVariant& value)
 
 bool approveChange(Database& db, qint64 id, const QString& oper, const QDate& day, QString* error)
 {
-    return db.exec(QStringLiteral("UPDATE t_BGrec SET F_PZemp = :emp, F_PZdate = :day "
-                                  "WHERE F_ID = :id"),
+    return db.exec(QStringLiteral("UPDATE t_BGrec SET F_PZemp = :emp, F_PZdate = :day, "
+                                  "F_rowver = F_rowver + 1 WHERE F_ID = :id"),
                    {{QStringLiteral(":emp"), oper},
                     {QStringLiteral(":day"), day},
                     {QStringLiteral(":id"), id}},
@@ -122,8 +122,8 @@ bool approveChange(Database& db, qint64 id, const QString& oper, const QDate& da
 
 bool withdrawChange(Database& db, qint64 id, QString* error)
 {
-    return db.exec(QStringLiteral("UPDATE t_BGrec SET F_PZemp = :emp, F_PZdate = :day "
-                                  "WHERE F_ID = :id"),
+    return db.exec(QStringLiteral("UPDATE t_BGrec SET F_PZemp = :emp, F_PZdate = :day, "
+                                  "F_rowver = F_rowver + 1 WHERE F_ID = :id"),
                    {{QStringLiteral(":emp"), QStringLiteral("")},
                     {QStringLiteral(":day"), StoredDate::noDateText()},
                     {QStringLiteral(":id"), id}},

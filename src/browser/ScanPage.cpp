@@ -1,5 +1,6 @@
 #include "browser/ScanPage.h"
 
+#include "common/EditConflict.h"
 #include "common/FieldValueDialog.h"
 #include "data/Schema.h"
 #include "data/TdmData.h"
@@ -260,13 +261,37 @@ void ScanPage::viewOrReplace()
         ShowMess(tr("图片名称不能超过%1个字符！").arg(limit), mkInfo);
         return;
     }
-    QString error;
-    if (!dmData() || !ScanStore(dmData()->db()).replace(page->id, fileName, ext, bytes, &error)) {
-        ShowFailure(Messages::operationFailed(), error);
+    if (!dmData())
         return;
+    ScannedPage stored = *page;
+    for (;;) {
+        const RowVersion::Result r =
+            ScanStore(dmData()->db()).replace(stored, fileName, ext, bytes);
+        if (r.saved())
+            break;
+        if (!r.conflicted()) {
+            ShowFailure(Messages::operationFailed(), r.error);
+            return;
+        }
+        // Changed or deleted by another workstation since the pages were read.
+        const ConflictChoice choice = EditConflict::ask(r, scanCaptions(), true);
+        if (choice == ConflictChoice::Overwrite) {
+            stored.version = r.version;
+            continue;
+        }
+        QString error;
+        if (choice == ConflictChoice::SaveAsNew &&
+            ScanStore(dmData()->db()).insert(m_cltID, fileName, ext, bytes, &error) == 0)
+            ShowFailure(Messages::operationFailed(), error);
+        break;
     }
     reload();
     setCurrentIndex(index);
+}
+
+EditConflict::Captions ScanPage::scanCaptions() const
+{
+    return {{QStringLiteral("f_filename"), tr("图片名称")}};
 }
 
 void ScanPage::renameScan()
@@ -287,13 +312,28 @@ void ScanPage::renameScan()
     const QString name = answer->trimmed();
     if (name.isEmpty() || name == page->fileName)
         return;
-    QString error;
-    if (!dmData() || !ScanStore(dmData()->db()).rename(page->id, name, &error)) {
-        ShowFailure(Messages::operationFailed(), error);
+    if (!dmData())
         return;
+    for (;;) {
+        const RowVersion::Result r = ScanStore(dmData()->db()).rename(*page, name);
+        if (r.saved()) {
+            page->fileName = name;
+            page->version = r.version;
+            m_view->item(currentIndex())->setText(name);
+            return;
+        }
+        if (!r.conflicted()) {
+            ShowFailure(Messages::operationFailed(), r.error);
+            return;
+        }
+        if (EditConflict::ask(r, scanCaptions(), false) != ConflictChoice::Overwrite)
+            break;
+        page->version = r.version;
     }
-    page->fileName = name;
-    m_view->item(currentIndex())->setText(name);
+    // The pages as stored now.
+    const int index = currentIndex();
+    reload();
+    setCurrentIndex(index);
 }
 
 void ScanPage::deleteScan()
@@ -309,9 +349,14 @@ void ScanPage::deleteScan()
     }
     if (ShowMess(tr("真的要删除当前图片 “%1”吗？").arg(page->fileName), mkQuestion) == 2)
         return;
-    QString error;
-    if (!dmData() || !ScanStore(dmData()->db()).remove(page->id, &error)) {
-        ShowFailure(Messages::operationFailed(), error);
+    if (!dmData())
+        return;
+    // A page deleted meanwhile is gone all the same.
+    const RowVersion::Result r = ScanStore(dmData()->db()).remove(*page);
+    if (r.outcome == RowVersion::Outcome::Conflict)
+        ShowMess(Messages::changedNotDeleted(), mkWarning);
+    if (r.outcome == RowVersion::Outcome::Failed) {
+        ShowFailure(Messages::operationFailed(), r.error);
         return;
     }
     reload();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/EditConflict.h"
 #include "records/ScanStore.h"
 
 #include <QIcon>
@@ -40,6 +41,8 @@ signals:
     void activated();
 
 private:
+    // The caption of the stored fields a conflict shows.
+    EditConflict::Captions scanCaptions() const;
     // The page of the selected thumbnail; nullptr with nothing selected.
     ScannedPage* selectedPage();
     void buildThumbnails();

@@ -153,16 +153,28 @@ bool saveCodeList(Database& db, const QString& key, RecordModel& model, QString*
     return true;
 }
 
-bool deleteCode(Database& db, qint64 id, QString* error)
+bool deleteCode(Database& db, qint64 id, QString* error, const QVariant& version,
+                RowVersion::Result* row)
 {
     TransactionGuard guard(db);
     if (!guard.isActive()) {
         setError(error, guard.error());
         return false;
     }
-    if (!db.exec(QStringLiteral("DELETE FROM t_code WHERE F_ID = :id"),
-                 {{QStringLiteral(":id"), id}}, error))
+    if (version.isValid()) {
+        const RowVersion::Result r =
+            RowVersion::remove(db, QStringLiteral("t_code"), id, version.toInt());
+        if (row)
+            *row = r;
+        // Deleted by another workstation as well: gone all the same.
+        if (!r.saved() && r.outcome != RowVersion::Outcome::Deleted) {
+            setError(error, r.error);
+            return false;
+        }
+    } else if (!db.exec(QStringLiteral("DELETE FROM t_code WHERE F_ID = :id"),
+                        {{QStringLiteral(":id"), id}}, error)) {
         return false;
+    }
     if (!guard.commit()) {
         setError(error,
                  sqlRollbackError(guard, QCoreApplication::translate("CodeStore", "删除失败")));
@@ -255,7 +267,8 @@ AllocatedCode addTreeNode(TdmData& dm, const QString& flag, const QString& selec
 
 RenameResult renameTreeNode(Database& db, const QString& flag, const QString& code,
                             const QString& newName, const QString& oldPath, const QString& newPath,
-                            QString* error, PathTooLong* tooLong)
+                            const RowVersion::VersionedId& node, QString* error,
+                            PathTooLong* tooLong, RowVersion::Result* row)
 {
     if (oldPath.trimmed().compare(newPath.trimmed(), Qt::CaseInsensitive) == 0)
         return RenameResult::Unchanged;
@@ -281,25 +294,36 @@ RenameResult renameTreeNode(Database& db, const QString& flag, const QString& co
     }
     const QString oldLength = db.dialect().textLength(QStringLiteral(":op"));
     const QString recordSql =
-        QStringLiteral("UPDATE %1 SET %2 = :np || substr(%2, %3 + 1) WHERE %4")
-            .arg(QLatin1String(records.table), column, oldLength, belowOrEqual(db, column));
+        QStringLiteral("UPDATE %1 SET %2 = :np || substr(%2, %3 + 1),%5 WHERE %4")
+            .arg(QLatin1String(records.table), column, oldLength, belowOrEqual(db, column),
+                 RowVersion::increment());
     const QString treeSql =
-        QStringLiteral("UPDATE t_treecode SET F_likecode = :np || substr(F_likecode, %1 + 1) "
+        QStringLiteral("UPDATE t_treecode SET F_likecode = :np || substr(F_likecode, %1 + 1),%3 "
                        "WHERE %2 AND F_flag = :flag")
-            .arg(oldLength, belowOrEqual(db, QStringLiteral("F_likecode")));
+            .arg(oldLength, belowOrEqual(db, QStringLiteral("F_likecode")),
+                 RowVersion::increment());
     SqlParams treeParams = rewriteParams(oldPath, newPath);
     treeParams.append({QStringLiteral(":flag"), flag});
+    // The node first, at the version the tree read: a node renamed or moved
+    // meanwhile leaves every path as it is.
+    const RowVersion::Result written = RowVersion::run(
+        db, QStringLiteral("t_treecode"), node.id, node.version,
+        QStringLiteral("UPDATE t_treecode SET F_name = :name, F_likecode = :path,%1 WHERE %2 "
+                       "AND F_code = :code AND F_flag = :flag")
+            .arg(RowVersion::increment(), RowVersion::condition()),
+        {{QStringLiteral(":name"), newName},
+         {QStringLiteral(":path"), newPath},
+         {QStringLiteral(":code"), code},
+         {QStringLiteral(":flag"), flag}});
+    if (row)
+        *row = written;
+    if (!written.saved()) {
+        setError(error, written.error);
+        return written.conflicted() ? RenameResult::Conflict : RenameResult::NodeFailed;
+    }
     if (!db.exec(recordSql, rewriteParams(oldPath, newPath), error) ||
         !db.exec(treeSql, treeParams, error))
         return RenameResult::PathsFailed;
-    if (!db.exec(QStringLiteral("UPDATE t_treecode SET F_name = :name, F_likecode = :path "
-                                "WHERE F_code = :code AND F_flag = :flag"),
-                 {{QStringLiteral(":name"), newName},
-                  {QStringLiteral(":path"), newPath},
-                  {QStringLiteral(":code"), code},
-                  {QStringLiteral(":flag"), flag}},
-                 error))
-        return RenameResult::NodeFailed;
     if (!guard.commit()) {
         setError(error,
                  sqlRollbackError(guard, QCoreApplication::translate("CodeStore", "保存失败")));
@@ -308,7 +332,8 @@ RenameResult renameTreeNode(Database& db, const QString& flag, const QString& co
     return RenameResult::Renamed;
 }
 
-bool deleteTreeNode(Database& db, const QString& flag, const QString& code, QString* error)
+bool deleteTreeNode(Database& db, const QString& flag, const QString& code, QString* error,
+                    const RowVersion::VersionedId* node, RowVersion::Result* row)
 {
     if (code.isEmpty()) {
         setError(error, QCoreApplication::translate("CodeStore", "没有选择节点"));
@@ -318,6 +343,19 @@ bool deleteTreeNode(Database& db, const QString& flag, const QString& code, QStr
     if (!guard.isActive()) {
         setError(error, guard.error());
         return false;
+    }
+    if (node && node->id > 0) {
+        // The node at the version the tree read; one deleted already goes
+        // on with what is left below it.
+        const RowVersion::Result r =
+            RowVersion::remove(db, QStringLiteral("t_treecode"), node->id, node->version);
+        if (row)
+            *row = r;
+        if (r.outcome == RowVersion::Outcome::Conflict ||
+            r.outcome == RowVersion::Outcome::Failed) {
+            setError(error, r.error);
+            return false;
+        }
     }
     if (!db.exec(
             QStringLiteral("DELETE FROM t_treecode WHERE %1 AND F_flag = :flag")

@@ -2,6 +2,7 @@
 
 #include "data/CodeAllocation.h"
 #include "data/Database.h"
+#include "data/RowVersion.h"
 
 #include <QList>
 #include <QString>
@@ -36,7 +37,10 @@ bool readCodeList(Database& db, const QString& key, RecordModel& model, QString*
 // Writes the model's pending inserts and changes in one transaction; every
 // written row gets the list key.
 bool saveCodeList(Database& db, const QString& key, RecordModel& model, QString* error = nullptr);
-bool deleteCode(Database& db, qint64 id, QString* error = nullptr);
+// With `version` (as the list read it), a code another workstation changed
+// meanwhile is not deleted (`row` tells the conflict).
+bool deleteCode(Database& db, qint64 id, QString* error = nullptr,
+                const QVariant& version = QVariant(), RowVersion::Result* row = nullptr);
 
 // ---- Pick lists
 
@@ -85,6 +89,7 @@ enum class RenameResult
     TooLong,     // a rewritten path would not fit its column; nothing written
     PathsFailed, // rewriting the stored paths failed; nothing written
     NodeFailed,  // writing the node failed; nothing written
+    Conflict,    // another workstation changed or deleted the node; nothing written
 };
 // The longest path a rename would have to store beyond its column's limit.
 struct PathTooLong
@@ -97,12 +102,19 @@ struct PathTooLong
 // beginning, then the node gets its new name, all in one transaction. When
 // any of those paths would grow past its column, nothing is written and the
 // longest of them comes back in `tooLong`.
+// The node must still have `node.version` (as the tree read it): otherwise
+// Conflict, with the outcome in `row`. Every row whose path is rewritten
+// gets a new version.
 RenameResult renameTreeNode(Database& db, const QString& flag, const QString& code,
                             const QString& newName, const QString& oldPath, const QString& newPath,
-                            QString* error = nullptr, PathTooLong* tooLong = nullptr);
+                            const RowVersion::VersionedId& node, QString* error = nullptr,
+                            PathTooLong* tooLong = nullptr, RowVersion::Result* row = nullptr);
 
 // Deletes the node and all its descendants of the same tree.
+// With `node` (its key and version as the tree read it), a node another
+// workstation changed meanwhile is not deleted (`row` tells it).
 bool deleteTreeNode(Database& db, const QString& flag, const QString& code,
-                    QString* error = nullptr);
+                    QString* error = nullptr, const RowVersion::VersionedId* node = nullptr,
+                    RowVersion::Result* row = nullptr);
 
 } // namespace CodeStore

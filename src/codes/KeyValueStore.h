@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RowVersion.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,16 @@ inline constexpr int kSlots = 15;
 // Writes slot n of `values` (index n, 1 to 15) into the n-th row, in one
 // transaction. Rows are neither added nor removed: a table of fewer rows
 // takes fewer slots, rows after the 15th stay as they are.
-bool rewrite(Database& db, const QStringList& values, QString* error = nullptr);
+// With `asRead` (keys and versions of the rows as read, see read), each row
+// is written only at its version: a row another workstation changed or
+// deleted meanwhile writes nothing at all and comes back in `conflict`; on
+// success the versions in `asRead` are the new ones.
+bool rewrite(Database& db, const QStringList& values, QString* error = nullptr,
+             QList<RowVersion::VersionedId>* asRead = nullptr,
+             RowVersion::Result* conflict = nullptr);
+// The slots as stored now (index n, 1 to 15) with the keys and versions of
+// their rows.
+bool read(Database& db, QStringList* values, QList<RowVersion::VersionedId>* rows,
+          QString* error = nullptr);
 
 } // namespace KeyValueStore

@@ -2,11 +2,13 @@
 
 #include "codes/CodeStore.h"
 #include "common/DataGrid.h"
+#include "common/EditConflict.h"
 #include "common/GridExport.h"
 #include "common/GridPrint.h"
 #include "common/MaxLength.h"
 #include "data/TdmData.h"
 #include "platform/DispFormPos.h"
+#include "platform/Messages.h"
 #include "platform/UserDialogs.h"
 
 #include <QAction>
@@ -245,9 +247,12 @@ void TFrmCodeMan::deleteEntry()
     if (ShowMess(question, mkQuestion) == 2)
         return;
     QString error;
+    RowVersion::Result written;
     if (!CodeStore::deleteCode(dmData()->db(),
-                               model->value(row, QStringLiteral("F_ID")).toLongLong(), &error))
-        ShowMess(error, mkError);
+                               model->value(row, QStringLiteral("F_ID")).toLongLong(), &error,
+                               model->value(row, RowVersion::column()), &written))
+        ShowMess(written.conflicted() ? Messages::changedNotDeleted() : error,
+                 written.conflicted() ? mkWarning : mkError);
     refresh();
 }
 
@@ -260,8 +265,16 @@ bool TFrmCodeMan::save()
     const int row = m_grid->currentRow();
     view->setCurrentIndex(QModelIndex());
     QString error;
-    if (!CodeStore::saveCodeList(dmData()->db(), currentKey(), *m_grid->model(), &error)) {
-        ShowMess(error, mkError);
+    RecordModel* model = m_grid->model();
+    if (!CodeStore::saveCodeList(dmData()->db(), currentKey(), *model, &error)) {
+        // A code another workstation changed meanwhile: the operator chooses.
+        if (model->conflict().conflicted()) {
+            if (EditConflict::resolveLines(dmData()->db(), *model,
+                                           EditConflict::fromColumns(model->columns())))
+                return save();
+        } else {
+            ShowMess(error, mkError);
+        }
         m_grid->setCurrentRow(row);
         return false;
     }

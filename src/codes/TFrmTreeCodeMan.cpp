@@ -1,6 +1,7 @@
 #include "codes/TFrmTreeCodeMan.h"
 
 #include "codes/TDLGenterCaption.h"
+#include "common/EditConflict.h"
 #include "data/DataServicesUi.h"
 #include "data/Schema.h"
 #include "data/TdmData.h"
@@ -278,9 +279,31 @@ void TFrmTreeCodeMan::renameNode()
                        : parent->data(0, TreeLikeCodeRole).toString() + QLatin1Char('\\') + name);
     QString error;
     CodeStore::PathTooLong tooLong;
-    switch (CodeStore::renameTreeNode(dmData()->db(), m_kind.flag, code, name, oldPath, newPath,
-                                      &error, &tooLong)) {
+    RowVersion::Result written;
+    RowVersion::VersionedId row{node->data(0, TreeIdRole).toLongLong(),
+                                node->data(0, TreeVersionRole).toInt()};
+    QString fromPath = oldPath;
+    CodeStore::RenameResult result;
+    // Renamed, moved or deleted by another workstation since the tree was
+    // read: "overwrite" renames the node as stored now; any other choice
+    // shows the tree as stored.
+    while ((result = CodeStore::renameTreeNode(dmData()->db(), m_kind.flag, code, name, fromPath,
+                                               newPath, row, &error, &tooLong, &written)) ==
+           CodeStore::RenameResult::Conflict) {
+        if (EditConflict::ask(written, {{QStringLiteral("f_name"), tr("类别名称")}}, false) !=
+            ConflictChoice::Overwrite) {
+            reload(code);
+            return;
+        }
+        row.version = written.version;
+        for (auto it = written.current.constBegin(); it != written.current.constEnd(); ++it) {
+            if (it.key().compare(QLatin1String("F_likecode"), Qt::CaseInsensitive) == 0)
+                fromPath = it.value().toString();
+        }
+    }
+    switch (result) {
     case CodeStore::RenameResult::Unchanged:
+    case CodeStore::RenameResult::Conflict:
         return;
     case CodeStore::RenameResult::TooLong:
         ShowMess(tr("类别路径超过 %1 个字符，请使用较短的名称！\n%2")
@@ -314,7 +337,15 @@ void TFrmTreeCodeMan::deleteNode()
     if (ShowMess(question, mkQuestion) != 1)
         return;
     QString error;
-    if (!CodeStore::deleteTreeNode(dmData()->db(), m_kind.flag, code, &error)) {
+    const RowVersion::VersionedId row{node->data(0, TreeIdRole).toLongLong(),
+                                      node->data(0, TreeVersionRole).toInt()};
+    RowVersion::Result written;
+    if (!CodeStore::deleteTreeNode(dmData()->db(), m_kind.flag, code, &error, &row, &written)) {
+        if (written.outcome == RowVersion::Outcome::Conflict) {
+            ShowMess(Messages::changedNotDeleted(), mkWarning);
+            reload(code);
+            return;
+        }
         qWarning().noquote() << error;
         ShowMess(connectionFailed(), mkError);
         return;

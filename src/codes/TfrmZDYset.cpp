@@ -1,7 +1,9 @@
 #include "codes/TfrmZDYset.h"
 
 #include "codes/KeyValueStore.h"
+#include "common/EditConflict.h"
 #include "common/EnterActsAsTab.h"
+#include "common/InputState.h"
 #include "data/DataServicesUi.h"
 #include "data/Formats.h"
 #include "data/Session.h"
@@ -133,6 +135,8 @@ TfrmZDYset::TfrmZDYset(QWidget* parent) : QDialog(parent)
     m_printRows = spinner("spnPrintRows", 5, 30, Session.PrintRows);
     decimalsForm->addRow(tr("单据打印行数："), m_printRows);
 
+    m_slotCaptions = QStringList(KeyValueStore::kSlots + 1);
+    m_slotCaptions[14] = tr("金    额：");
     // Page "自定义项目".
     auto* captions = new QWidget;
     auto* captionsGrid = new QGridLayout(captions);
@@ -156,6 +160,7 @@ TfrmZDYset::TfrmZDYset(QWidget* parent) : QDialog(parent)
         const int column = i < 5 ? 0 : 2;
         const int row = i < 5 ? i : i - 5;
         captionsGrid->addWidget(new QLabel(tr(labels[i])), row, column);
+        m_slotCaptions[i + 1] = tr(labels[i]);
         captionsGrid->addWidget(m_captions[i], row, column + 1);
     }
     captionsGrid->setRowStretch(6, 1);
@@ -202,6 +207,51 @@ TfrmZDYset::TfrmZDYset(QWidget* parent) : QDialog(parent)
     new EnterActsAsTab(this, ok, close);
     ApplyInputMethod(this);
     resize(520, 330);
+    if (TdmData* dm = dmData()) {
+        // The versions the save goes over: the rows as they are now.
+        QStringList stored;
+        QString error;
+        if (!KeyValueStore::read(dm->db(), &stored, &m_rows, &error))
+            qWarning().noquote() << "reading the settings' versions failed:" << error;
+    }
+    m_shown = InputState(this);
+}
+
+void TfrmZDYset::showSlots(const QStringList& values)
+{
+    for (int i = 0; i < 11; ++i)
+        m_captions[i]->setText(values.value(i + 1));
+    m_moneyDecimals->setValue(decimalsFromSlot(values.value(14)));
+}
+
+bool TfrmZDYset::resolveConflict(const RowVersion::Result& conflict)
+{
+    int slot = 0;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).id == conflict.id)
+            slot = i + 1;
+    }
+    const EditConflict::Captions captions{{QStringLiteral("f_value"), m_slotCaptions.value(slot)}};
+    const ConflictChoice choice = EditConflict::ask(conflict, captions, false);
+    if (choice != ConflictChoice::KeepEditing && choice != ConflictChoice::Overwrite)
+        return false;
+    QStringList stored;
+    QList<RowVersion::VersionedId> rows;
+    QString error;
+    if (!KeyValueStore::read(dmData()->db(), &stored, &rows, &error)) {
+        ShowFailure(Messages::openFailed(), error);
+        return false;
+    }
+    m_rows = rows;
+    if (choice == ConflictChoice::Overwrite)
+        return save();
+    m_shown = EditConflict::keepEditing(this, m_shown, [&] { showSlots(stored); });
+    // What the other stored is what this session shows from here on.
+    for (int n = 1; n <= KeyValueStore::kSlots && n < Session.KeyValues.size(); ++n) {
+        if (n < stored.size())
+            Session.KeyValues[n] = stored.at(n);
+    }
+    return false;
 }
 
 bool TfrmZDYset::eventFilter(QObject* watched, QEvent* event)
@@ -234,7 +284,11 @@ bool TfrmZDYset::save()
     values[14] = QString::number(m_moneyDecimals->value());
 
     QString error;
-    if (!KeyValueStore::rewrite(dm->db(), values, &error)) {
+    RowVersion::Result conflict;
+    if (!KeyValueStore::rewrite(dm->db(), values, &error, m_rows.isEmpty() ? nullptr : &m_rows,
+                                &conflict)) {
+        if (conflict.conflicted())
+            return resolveConflict(conflict);
         qWarning().noquote() << "storing the custom field settings failed:" << error;
         ShowFailure(Messages::saveFailed(), error);
         return false;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "data/RowVersion.h"
+
 #include <QDialog>
 #include <QStringList>
+#include <QVariantList>
 
 class QCheckBox;
 class QComboBox;
@@ -32,7 +35,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Another workstation changed the settings since they were read: the
+    // operator chooses. True when then saved.
+    bool resolveConflict(const RowVersion::Result& conflict);
+    // The stored slots into the fields of the shared settings.
+    void showSlots(const QStringList& values);
+
     QStackedWidget* m_pages = nullptr;
+    QList<RowVersion::VersionedId> m_rows; // the settings rows as read
+    QVariantList m_shown;                  // the fields as shown at the start
+    QStringList m_slotCaptions;            // the label of each slot
     QLineEdit* m_captions[11] = {};
     QSpinBox* m_quantityDecimals = nullptr;
     QSpinBox* m_priceDecimals = nullptr;

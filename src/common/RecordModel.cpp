@@ -1,6 +1,7 @@
 #include "common/RecordModel.h"
 #include "common/NumberText.h"
 #include "common/RowReader.h"
+#include "data/RowVersion.h"
 #include "data/Schema.h"
 #include "data/SeedLayouts.h"
 #include "data/StoredDate.h"
@@ -251,6 +252,7 @@ void RecordModel::replaceRecords(RecordSet records, bool open)
     m_insertedRecords.clear();
     m_changed.clear();
     m_deletedIds.clear();
+    m_deletedVersions.clear();
     mapColumns();
     invalidateFooter();
     endResetModel();
@@ -557,8 +559,13 @@ bool RecordModel::removeRows(int row, int count, const QModelIndex& parent)
         if (m_insertedRecords.remove(rec))
             continue;
         m_changed.remove(rec);
-        if (idField >= 0 && !m_records.isNull(rec, idField))
-            m_deletedIds << m_records.integer(rec, idField);
+        if (idField >= 0 && !m_records.isNull(rec, idField)) {
+            const qint64 id = m_records.integer(rec, idField);
+            m_deletedIds << id;
+            const int verField = m_records.fieldIndex(RowVersion::column());
+            if (verField >= 0)
+                m_deletedVersions.insert(id, int(m_records.integer(rec, verField)));
+        }
     }
     m_order.erase(m_order.begin() + row, m_order.begin() + row + count);
     endRemoveRows();
@@ -589,10 +596,31 @@ bool RecordModel::applyPending(Database& db, const QString& table, const SqlPara
             *error = tr("未知的数据表 ") + table;
         return false;
     }
+    const bool versioned =
+        Schema::isVersioned(t->name) && m_records.fieldIndex(RowVersion::column()) >= 0;
+    const int verField = m_records.fieldIndex(RowVersion::column());
+    // A versioned write that found the row changed or deleted by another
+    // workstation fails with the reason.
+    m_conflict = RowVersion::Result();
+    m_conflict.outcome = RowVersion::Outcome::Saved;
+    auto checked = [&](const RowVersion::Result& r) {
+        if (!r.saved() && error)
+            *error = r.error;
+        if (r.conflicted())
+            m_conflict = r;
+        return r.saved();
+    };
     for (qint64 id : m_deletedIds) {
-        if (!db.exec(QStringLiteral("DELETE FROM %1 WHERE F_ID = :id").arg(t->name),
-                     {{QStringLiteral(":id"), id}}, error))
+        if (versioned) {
+            // A row another workstation deleted as well is gone all the same.
+            const RowVersion::Result r =
+                RowVersion::remove(db, t->name, id, m_deletedVersions.value(id));
+            if (r.outcome != RowVersion::Outcome::Deleted && !checked(r))
+                return false;
+        } else if (!db.exec(QStringLiteral("DELETE FROM %1 WHERE F_ID = :id").arg(t->name),
+                            {{QStringLiteral(":id"), id}}, error)) {
             return false;
+        }
     }
     // The fields that are columns of the table, apart from the key; fixed
     // values replace whatever the rows hold.
@@ -607,7 +635,8 @@ bool RecordModel::applyPending(Database& db, const QString& table, const SqlPara
         QList<int> fields;
         for (int f = 0; f < m_records.fieldCount(); ++f) {
             const QString name = m_records.field(f).name;
-            if (name.compare(QLatin1String("F_ID"), Qt::CaseInsensitive) == 0 || isFixed(name))
+            if (name.compare(QLatin1String("F_ID"), Qt::CaseInsensitive) == 0 ||
+                name.compare(RowVersion::column(), Qt::CaseInsensitive) == 0 || isFixed(name))
                 continue;
             const Schema::Column* c = Schema::findColumn(t->name, name);
             if (!c || c->type == Schema::ColumnType::Counter)
@@ -645,6 +674,18 @@ bool RecordModel::applyPending(Database& db, const QString& table, const SqlPara
                                   : QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
                                         .arg(t->name, names.join(QLatin1Char(',')),
                                              placeholders.join(QLatin1Char(',')));
+        } else if (versioned && idField >= 0) {
+            if (sets.isEmpty())
+                continue;
+            sets << RowVersion::increment();
+            if (!checked(RowVersion::run(
+                    db, t->name, m_records.integer(rec, idField),
+                    int(m_records.integer(rec, verField)),
+                    QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                        .arg(t->name, sets.join(QLatin1Char(',')), RowVersion::condition()),
+                    params)))
+                return false;
+            continue;
         } else {
             if (sets.isEmpty() || idField < 0)
                 continue;
@@ -658,6 +699,48 @@ bool RecordModel::applyPending(Database& db, const QString& table, const SqlPara
     return true;
 }
 
+void RecordModel::takeStored(qint64 id, const QVariantMap& stored)
+{
+    if (m_deletedVersions.contains(id))
+        m_deletedVersions.insert(id, RowVersion::versionOf(stored));
+    const int idField = m_records.fieldIndex(QStringLiteral("F_ID"));
+    if (idField < 0)
+        return;
+    for (int rec = 0; rec < m_records.rowCount(); ++rec) {
+        if (m_records.isNull(rec, idField) || m_records.integer(rec, idField) != id)
+            continue;
+        const QSet<int> mine = m_changed.value(rec);
+        for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
+            const int f = m_records.fieldIndex(it.key());
+            if (f >= 0 && f != idField && !mine.contains(f))
+                m_records.setValue(rec, f, it.value());
+        }
+        const auto row = std::find(m_order.begin(), m_order.end(), rec);
+        if (row != m_order.end()) {
+            const int r = int(row - m_order.begin());
+            emit dataChanged(index(r, 0), index(r, columnCount() - 1));
+        }
+        invalidateFooter();
+        return;
+    }
+}
+
+void RecordModel::adoptVersion(qint64 id, int version)
+{
+    if (m_deletedVersions.contains(id)) {
+        m_deletedVersions.insert(id, version);
+        return;
+    }
+    const int idField = m_records.fieldIndex(QStringLiteral("F_ID"));
+    const int verField = m_records.fieldIndex(RowVersion::column());
+    if (idField < 0 || verField < 0)
+        return;
+    for (int rec = 0; rec < m_records.rowCount(); ++rec) {
+        if (!m_records.isNull(rec, idField) && m_records.integer(rec, idField) == id)
+            m_records.setValue(rec, verField, version);
+    }
+}
+
 void RecordModel::cancelPending()
 {
     beginResetModel();
@@ -667,6 +750,7 @@ void RecordModel::cancelPending()
     m_insertedRecords.clear();
     m_changed.clear();
     m_deletedIds.clear();
+    m_deletedVersions.clear();
     invalidateFooter();
     endResetModel();
 }

@@ -3,6 +3,7 @@
 #include "common/GridColumn.h"
 #include "common/RecordSet.h"
 #include "common/RowReader.h"
+#include "data/RowVersion.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -118,8 +119,21 @@ public:
     // Writes every pending insert, change and delete to `table` (rows keyed
     // by F_ID), inside the caller's transaction; `fixed` values are written
     // into every inserted and changed row (e.g. the contract link number).
+    // Rows of a versioned table are changed and deleted only at the version
+    // they were read at: a row another workstation changed or deleted
+    // meanwhile fails the whole write (the caller rolls back).
     bool applyPending(Database& db, const QString& table, const SqlParams& fixed = {},
                       QString* error = nullptr);
+    // The row whose versioned write failed in the last applyPending (its
+    // outcome Conflict or Deleted); outcome Saved when there was none.
+    const RowVersion::Result& conflict() const { return m_conflict; }
+    // After a conflict: the row F_ID = id takes the stored values into the
+    // fields not changed here and the stored version, so that the next
+    // write goes over the stored row with the changes made here.
+    void takeStored(qint64 id, const QVariantMap& stored);
+    // After a conflict: the next write of the row F_ID = id goes over the
+    // stored `version` (the values here replace the stored ones).
+    void adoptVersion(qint64 id, int version);
     // Forgets the pending changes: the model shows the rows as read again.
     void cancelPending();
     // Fields whose values were changed in the record set row (for tests and
@@ -181,6 +195,8 @@ private:
     QSet<int> m_insertedRecords;     // record rows appended since the read
     QHash<int, QSet<int>> m_changed; // record row -> changed fields
     QList<qint64> m_deletedIds;
+    QHash<qint64, int> m_deletedVersions; // row versions of deleted rows, as read
+    RowVersion::Result m_conflict;
 };
 
 // The values of a row of a list, by field name, for the windows that show a

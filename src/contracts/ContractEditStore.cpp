@@ -39,7 +39,7 @@ const QString kFields = QStringLiteral(
     "F_ID,F_cltID,F_code,F_name,F_type,F_empName,F_editDate,F_date,F_totalPrice,F_beginDate,"
     "F_endDate,F_status,F_memo1,F_memo2,F_filePath,F_GDflag,F_GDpath,F_client1,F_client2,"
     "F_FZR1,F_FZR2,F_SFflag,F_priceUnit,F_dept,F_ZF1,F_ZF2,F_ZF3,F_ZF4,F_ZF5,F_SZ1,F_SZ2,"
-    "F_SZ3,F_RQ1,F_RQ2,F_RQ3,F_GCcode,F_GCname,F_SHemp");
+    "F_SZ3,F_RQ1,F_RQ2,F_RQ3,F_GCcode,F_GCname,F_SHemp,F_rowver");
 
 } // namespace
 
@@ -91,6 +91,7 @@ bool load(Database& db, qint64 id, ContractValues* v, QString* error)
     v->gcCode = text();
     v->gcName = text();
     v->shEmp = text();
+    v->rowVersion = q.value(i++).toInt();
     return true;
 }
 
@@ -186,6 +187,45 @@ void prepareLines(RecordModel* goods, int cltID)
 
 } // namespace
 
+RowVersion::Fields storedFields(const ContractValues& v, int cltID, const QString& code)
+{
+    RowVersion::Fields f = {
+        {QStringLiteral("F_cltID"), cltID},
+        {QStringLiteral("F_code"), code},
+        {QStringLiteral("F_name"), v.name.trimmed()},
+        {QStringLiteral("F_type"), v.type.trimmed()},
+        {QStringLiteral("F_empName"), v.empName.trimmed()},
+        {QStringLiteral("F_date"), v.date},
+        {QStringLiteral("F_totalPrice"), v.totalPrice},
+        {QStringLiteral("F_beginDate"), optional(v.beginDate, StoredDate::kNoDate)},
+        {QStringLiteral("F_endDate"), optional(v.endDate, StoredDate::kOpenEnd)},
+        {QStringLiteral("F_status"), v.status.trimmed()},
+        {QStringLiteral("F_memo1"), v.memo1.trimmed()},
+        {QStringLiteral("F_filePath"), v.filePath.trimmed()},
+        {QStringLiteral("F_memo2"), v.memo2.trimmed()},
+        {QStringLiteral("F_GDflag"), v.gdFlag},
+        {QStringLiteral("F_GDpath"), v.gdPath.trimmed()},
+        {QStringLiteral("F_editDate"), v.editDate},
+        {QStringLiteral("F_client1"), v.client1.trimmed()},
+        {QStringLiteral("F_client2"), v.client2.trimmed()},
+        {QStringLiteral("F_FZR1"), v.fzr1.trimmed()},
+        {QStringLiteral("F_FZR2"), v.fzr2.trimmed()},
+        {QStringLiteral("F_SFflag"), v.sfFlag == -1 ? -1 : 1},
+        {QStringLiteral("F_priceUnit"), v.priceUnit.trimmed()},
+        {QStringLiteral("F_dept"), v.dept.trimmed()},
+    };
+    for (int i = 0; i < 5; ++i)
+        f.append({QStringLiteral("F_ZF%1").arg(i + 1), v.zf[size_t(i)]});
+    for (int i = 0; i < 3; ++i)
+        f.append({QStringLiteral("F_SZ%1").arg(i + 1), v.sz[size_t(i)]});
+    for (int i = 0; i < 3; ++i)
+        f.append(
+            {QStringLiteral("F_RQ%1").arg(i + 1), optional(v.rq[size_t(i)], StoredDate::kNoDate)});
+    f.append({QStringLiteral("F_GCcode"), v.gcCode.trimmed()});
+    f.append({QStringLiteral("F_GCname"), v.gcName.trimmed()});
+    return f;
+}
+
 SaveResult save(Database& db, bool insert, const ContractValues& v, int cltID, RecordModel* goods,
                 const QString& autoCode, bool uniqueCode)
 {
@@ -222,74 +262,30 @@ SaveResult save(Database& db, bool insert, const ContractValues& v, int cltID, R
         if (!goods->applyPending(db, QStringLiteral("t_GDrec"), goodsParams(cltID), &r.error))
             return r;
     }
-    SqlParams p = {
-        {QStringLiteral(":cltID"), cltID},
-        {QStringLiteral(":code"), code},
-        {QStringLiteral(":name"), v.name.trimmed()},
-        {QStringLiteral(":type"), v.type.trimmed()},
-        {QStringLiteral(":empName"), v.empName.trimmed()},
-        {QStringLiteral(":date"), v.date},
-        {QStringLiteral(":totalPrice"), v.totalPrice},
-        {QStringLiteral(":beginDate"), optional(v.beginDate, StoredDate::kNoDate)},
-        {QStringLiteral(":endDate"), optional(v.endDate, StoredDate::kOpenEnd)},
-        {QStringLiteral(":status"), v.status.trimmed()},
-        {QStringLiteral(":memo1"), v.memo1.trimmed()},
-        {QStringLiteral(":filePath"), v.filePath.trimmed()},
-        {QStringLiteral(":memo2"), v.memo2.trimmed()},
-        {QStringLiteral(":GDflag"), v.gdFlag},
-        {QStringLiteral(":GDpath"), v.gdPath.trimmed()},
-        {QStringLiteral(":editDate"), v.editDate},
-        {QStringLiteral(":client1"), v.client1.trimmed()},
-        {QStringLiteral(":client2"), v.client2.trimmed()},
-        {QStringLiteral(":FZR1"), v.fzr1.trimmed()},
-        {QStringLiteral(":FZR2"), v.fzr2.trimmed()},
-        {QStringLiteral(":SFflag"), v.sfFlag == -1 ? -1 : 1},
-        {QStringLiteral(":priceUnit"), v.priceUnit.trimmed()},
-        {QStringLiteral(":dept"), v.dept.trimmed()},
-    };
-    for (int i = 0; i < 5; ++i)
-        p.append({QStringLiteral(":ZF%1").arg(i + 1), v.zf[size_t(i)]});
-    for (int i = 0; i < 3; ++i)
-        p.append({QStringLiteral(":SZ%1").arg(i + 1), v.sz[size_t(i)]});
-    for (int i = 0; i < 3; ++i)
-        p.append(
-            {QStringLiteral(":RQ%1").arg(i + 1), optional(v.rq[size_t(i)], StoredDate::kNoDate)});
-    p.append({QStringLiteral(":GCcode"), v.gcCode.trimmed()});
-    p.append({QStringLiteral(":GCname"), v.gcName.trimmed()});
-
+    const RowVersion::Fields fields = storedFields(v, cltID, code);
     if (insert) {
+        QStringList columns, placeholders;
+        SqlParams p;
+        for (int i = 0; i < fields.size(); ++i) {
+            columns << fields.at(i).first;
+            placeholders << QStringLiteral(":f%1").arg(i);
+            p.append({placeholders.last(), fields.at(i).second});
+        }
         QSqlQuery q = db.prepare(
-            QStringLiteral(
-                "INSERT INTO Contract(F_cltID,F_code,F_name,F_type,F_empName,F_date,"
-                "F_totalPrice,F_beginDate,F_endDate,F_status,F_memo1,F_filePath,F_memo2,"
-                "F_GDflag,F_GDpath,F_editDate,F_client1,F_client2,F_FZR1,F_FZR2,F_SFflag,"
-                "F_priceUnit,F_dept,F_ZF1,F_ZF2,F_ZF3,F_ZF4,F_ZF5,F_SZ1,F_SZ2,F_SZ3,"
-                "F_RQ1,F_RQ2,F_RQ3,F_GCcode,F_GCname,F_SHemp) VALUES(:cltID,:code,:name,"
-                ":type,:empName,:date,:totalPrice,:beginDate,:endDate,:status,:memo1,"
-                ":filePath,:memo2,:GDflag,:GDpath,:editDate,:client1,:client2,:FZR1,"
-                ":FZR2,:SFflag,:priceUnit,:dept,:ZF1,:ZF2,:ZF3,:ZF4,:ZF5,:SZ1,:SZ2,:SZ3,"
-                ":RQ1,:RQ2,:RQ3,:GCcode,:GCname,'')"),
+            QStringLiteral("INSERT INTO Contract(%1,F_SHemp) VALUES(%2,'')")
+                .arg(columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
             p, &r.error);
         if (!r.error.isEmpty() || !db.exec(q, &r.error))
             return r;
         r.id = db.lastInsertedId();
     } else {
-        p.append({QStringLiteral(":id"), v.id});
-        if (!db.exec(QStringLiteral(
-                         "UPDATE Contract SET F_cltID = :cltID,F_code = :code,F_name = :name,"
-                         "F_type = :type,F_empName = :empName,F_date = :date,"
-                         "F_totalPrice = :totalPrice,F_beginDate = :beginDate,"
-                         "F_endDate = :endDate,F_status = :status,F_memo1 = :memo1,"
-                         "F_filePath = :filePath,F_memo2 = :memo2,F_GDflag = :GDflag,"
-                         "F_GDpath = :GDpath,F_editDate = :editDate,F_client1 = :client1,"
-                         "F_client2 = :client2,F_FZR1 = :FZR1,F_FZR2 = :FZR2,F_SFflag = :SFflag,"
-                         "F_priceUnit = :priceUnit,F_dept = :dept,F_ZF1 = :ZF1,F_ZF2 = :ZF2,"
-                         "F_ZF3 = :ZF3,F_ZF4 = :ZF4,F_ZF5 = :ZF5,F_SZ1 = :SZ1,F_SZ2 = :SZ2,"
-                         "F_SZ3 = :SZ3,F_RQ1 = :RQ1,F_RQ2 = :RQ2,F_RQ3 = :RQ3,"
-                         "F_GCcode = :GCcode,F_GCname = :GCname WHERE F_ID = :id"),
-                     p, &r.error))
+        r.row = RowVersion::update(db, QStringLiteral("Contract"), v.id, v.rowVersion, fields);
+        if (!r.row.saved()) {
+            r.error = r.row.error;
             return r;
+        }
         r.id = v.id;
+        r.rowVersion = r.row.version;
     }
     if (!guard.commit()) {
         r.error = guard.error();

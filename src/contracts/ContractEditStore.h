@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowVersion.h"
 
 #include <QDate>
 #include <QString>
@@ -34,8 +35,12 @@ struct ContractValues
     std::array<double, 3> sz{};
     std::array<QDate, 3> rq;
     QString gcCode, gcName;
-    QString shEmp; // approver; read only here
+    QString shEmp;      // approver; read only here
+    int rowVersion = 0; // F_rowver as read; a modify saves only over this version
 };
+
+// The stored columns of the edited fields, with their values.
+RowVersion::Fields storedFields(const ContractValues& values, int cltID, const QString& code);
 
 // Reads the row F_ID = id. False when there is no such row or on failure.
 bool load(Database& db, qint64 id, ContractValues* values, QString* error = nullptr);
@@ -73,10 +78,16 @@ struct SaveResult
     QString code;               // the code written (a reallocated automatic code differs)
     bool duplicateCode = false; // the reallocated code is in use already
     QString error;
+    // Modify: the versioned write; a conflict when another workstation
+    // changed or deleted the contract since values.rowVersion.
+    RowVersion::Result row;
+    int rowVersion = 0; // the saved row's version
 };
 
 // Writes the contract and its pending goods lines in one transaction.
-// Modify (insert == false) updates the row values.id under link `cltID`;
+// Modify (insert == false) updates the row values.id under link `cltID`,
+// only when it still has values.rowVersion (else nothing is written and
+// `row` tells the conflict);
 // add/copy insert a new row with a link number taken after the write lock.
 // When `autoCode` is the code the window proposed and values.code still holds
 // it, the code is allocated again inside the transaction so that two

@@ -6,6 +6,7 @@
 #include "common/AmountBox.h"
 #include "common/CheckedDate.h"
 #include "common/DataGrid.h"
+#include "common/EditConflict.h"
 #include "common/EnterActsAsTab.h"
 #include "common/GoodsGrid.h"
 #include "common/GridLayouts.h"
@@ -203,38 +204,41 @@ void TfrmContractEdit::buildUi()
     m_gdOpen->setAutoDefault(false);
 
     int r = 0;
-    auto pair = [&](int col, const QString& caption, QWidget* field) {
+    // The captions also name the fields of a save's conflict.
+    auto pair = [&](int col, const QString& caption, QWidget* field, const char* column) {
+        m_captions.insert(QString::fromLatin1(column).toLower(), caption);
         form->addWidget(label(caption), r, col * 2, Qt::AlignRight);
         form->addWidget(field, r, col * 2 + 1);
     };
-    pair(0, tr("合同编号："), row(this, {m_code, m_auto}, m_code));
-    pair(1, tr("合同名称："), m_name);
+    pair(0, tr("合同编号："), row(this, {m_code, m_auto}, m_code), "F_code");
+    pair(1, tr("合同名称："), m_name, "F_name");
     ++r;
-    pair(0, tr("合同类型："), row(this, {m_type, m_typeButton}, m_type));
-    pair(1, tr("业 务 员："), m_emp);
+    pair(0, tr("合同类型："), row(this, {m_type, m_typeButton}, m_type), "F_type");
+    pair(1, tr("业 务 员："), m_emp, "F_empName");
     ++r;
-    pair(0, tr("录入日期："), m_editDate);
-    pair(1, tr("签订日期："), m_date);
+    pair(0, tr("录入日期："), m_editDate, "F_editDate");
+    pair(1, tr("签订日期："), m_date, "F_date");
     ++r;
-    pair(0, tr("合同金额："), m_totalPrice);
-    pair(1, tr("币    种："), m_priceUnit);
+    pair(0, tr("合同金额："), m_totalPrice, "F_totalPrice");
+    pair(1, tr("币    种："), m_priceUnit, "F_priceUnit");
     ++r;
-    pair(0, tr("合同开始日期："), m_beginDate);
-    pair(1, tr("合同截止日期："), m_endDate);
+    pair(0, tr("合同开始日期："), m_beginDate, "F_beginDate");
+    pair(1, tr("合同截止日期："), m_endDate, "F_endDate");
     ++r;
-    pair(0, tr("合同状态："), m_status);
-    pair(1, tr("所属部门："), m_dept);
+    pair(0, tr("合同状态："), m_status, "F_status");
+    pair(1, tr("所属部门："), m_dept, "F_dept");
     ++r;
-    pair(0, tr("甲方单位："), row(this, {m_client1, m_client1Button}, m_client1));
-    pair(1, tr("负 责 人："), m_fzr1);
+    pair(0, tr("甲方单位："), row(this, {m_client1, m_client1Button}, m_client1), "F_client1");
+    pair(1, tr("负 责 人："), m_fzr1, "F_FZR1");
     ++r;
-    pair(0, tr("乙方单位："), row(this, {m_client2, m_client2Button}, m_client2));
-    pair(1, tr("负 责 人："), m_fzr2);
+    pair(0, tr("乙方单位："), row(this, {m_client2, m_client2Button}, m_client2), "F_client2");
+    pair(1, tr("负 责 人："), m_fzr2, "F_FZR2");
     ++r;
-    pair(0, tr("收付方向："), row(this, {m_receipt, m_payment}));
-    pair(1, tr("工程项目："), row(this, {m_gcName, m_gcButton}, m_gcName));
+    pair(0, tr("收付方向："), row(this, {m_receipt, m_payment}), "F_SFflag");
+    pair(1, tr("工程项目："), row(this, {m_gcName, m_gcButton}, m_gcName), "F_GCname");
     ++r;
     form->addWidget(label(tr("文件位置：")), r, 0, Qt::AlignRight);
+    m_captions.insert(QStringLiteral("f_filepath"), tr("文件位置："));
     form->addWidget(row(this, {m_filePath, fileButton, fileOpen}, m_filePath), r, 1, 1, 3);
     ++r;
     form->addWidget(m_gdFlag, r, 1);
@@ -463,6 +467,7 @@ bool TfrmContractEdit::loadRow(qint64 id)
     m_rowId = v.id;
     m_link = v.cltID;
     m_shEmp = v.shEmp;
+    m_rowVersion = v.rowVersion;
     showValues(v);
     m_proposedCode.clear();
     setCodeSkipped(false);
@@ -550,6 +555,7 @@ ContractValues TfrmContractEdit::collect() const
     v.gcCode = m_gcCode;
     v.gcName = m_gcName->text();
     v.shEmp = m_shEmp;
+    v.rowVersion = m_rowVersion;
     return v;
 }
 
@@ -701,6 +707,15 @@ bool TfrmContractEdit::store()
         m_code->setFocus();
         return false;
     }
+    if (r.row.conflicted())
+        return resolveConflict(r.row);
+    if (!r.ok && m_goods->model()->conflict().conflicted()) {
+        // A goods line another workstation changed meanwhile.
+        if (EditConflict::resolveLines(db(), *m_goods->model(),
+                                       EditConflict::fromColumns(m_goods->model()->columns())))
+            return store();
+        return false;
+    }
     if (!r.ok) {
         ShowFailure(Messages::saveFailed(), r.error);
         return false;
@@ -713,9 +728,54 @@ bool TfrmContractEdit::store()
                                        Session.AutoContractCode);
     } else {
         m_link = r.cltID;
+        m_rowVersion = r.rowVersion;
         markUnchanged();
     }
     return true;
+}
+
+QHash<QString, QString> TfrmContractEdit::conflictCaptions() const
+{
+    QHash<QString, QString> captions = m_captions;
+    for (int i = 0; i < 5; ++i)
+        captions.insert(QStringLiteral("f_zf%1").arg(i + 1), m_zfLabel[i]->text());
+    for (int i = 0; i < 3; ++i) {
+        captions.insert(QStringLiteral("f_sz%1").arg(i + 1), m_szLabel[i]->text());
+        captions.insert(QStringLiteral("f_rq%1").arg(i + 1), m_rqLabel[i]->text());
+    }
+    return EditConflict::merged(EditConflict::merged({}, captions),
+                                EditConflict::fromLayout(QStringLiteral("clientmain")));
+}
+
+bool TfrmContractEdit::resolveConflict(const RowVersion::Result& row)
+{
+    // A contract deleted meanwhile is not saved again as a new one: its
+    // records went with it.
+    switch (EditConflict::ask(row, conflictCaptions(), false)) {
+    case ConflictChoice::KeepEditing: {
+        ContractValues stored;
+        QString error;
+        if (!ContractEditStore::load(db(), m_rowId, &stored, &error)) {
+            ShowFailure(tr("读取合同失败：") + error, error);
+            return false;
+        }
+        const QString myGcName = m_gcName->text();
+        const QString myGcCode = m_gcCode;
+        m_shown = EditConflict::keepEditing(this, m_shown, [&] { showValues(stored); },
+                                            {m_auto, m_continue});
+        // The project's code goes with the name kept.
+        if (m_gcName->text() == myGcName && myGcName != stored.gcName)
+            m_gcCode = myGcCode;
+        m_rowVersion = stored.rowVersion;
+        m_shEmp = stored.shEmp;
+        return false;
+    }
+    case ConflictChoice::Overwrite:
+        m_rowVersion = row.version;
+        return store();
+    default:
+        return false;
+    }
 }
 
 bool TfrmContractEdit::save()

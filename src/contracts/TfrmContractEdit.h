@@ -3,6 +3,7 @@
 #include "contracts/ContractEditStore.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QVariantList>
 
 #include <functional>
@@ -91,6 +92,12 @@ private:
     void openGoods(int cltID);
     // The checks and the write of "确定", without closing.
     bool store();
+    // Another workstation changed or deleted the contract since it was
+    // read: the operator chooses. True when the contract was then saved.
+    bool resolveConflict(const RowVersion::Result& row);
+    // The field captions of a conflict: the labels, the custom captions,
+    // then the contract list's titles.
+    QHash<QString, QString> conflictCaptions() const;
     void markUnchanged();
     void setLocked(bool locked);
     void proposeCode();
@@ -117,6 +124,8 @@ private:
     bool m_empFixed = false;
     Navigator m_navigator;
     QVariantList m_shown;
+    int m_rowVersion = 0;
+    QHash<QString, QString> m_captions; // label of each column's field
 
     QLineEdit* m_code = nullptr;
     QCheckBox* m_auto = nullptr;

@@ -20,7 +20,8 @@ int CodeTree::find(const QString& code) const
     return -1;
 }
 
-int CodeTree::add(const QString& code, const QString& name, const QString& likeCode)
+int CodeTree::add(const QString& code, const QString& name, const QString& likeCode, qint64 id,
+                  int version)
 {
     // Rows come in code order, so the parent is the latest node whose code
     // is a proper prefix: walk up from the last node added.
@@ -37,6 +38,8 @@ int CodeTree::add(const QString& code, const QString& name, const QString& likeC
     n.name = name;
     n.likeCode = likeCode;
     n.parent = parent;
+    n.id = id;
+    n.version = version;
     m_nodes << n;
     const int index = size() - 1;
     m_nodes[parent].children << index;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 // A classification tree as loaded from t_treecode, without any widget: the
 // tree view of a window is filled from it.
@@ -12,6 +13,8 @@ struct CodeTreeNode
     QString name;     // the root caption for the root
     QString likeCode; // name path; two backslashes for the root
     int parent = -1;  // index in the node list; -1 for the root
+    qint64 id = 0;    // F_ID; 0 for the root
+    int version = 0;  // F_rowver as read
     QList<int> children;
 };
 
@@ -24,7 +27,8 @@ public:
     // Adds a node under the deepest existing node whose code starts its code
     // (the root when none): rows must come in code order. A code whose
     // parent code is missing therefore lands under its nearest ancestor.
-    int add(const QString& code, const QString& name, const QString& likeCode);
+    int add(const QString& code, const QString& name, const QString& likeCode, qint64 id = 0,
+            int version = 0);
 
     const QList<CodeTreeNode>& nodes() const { return m_nodes; }
     const CodeTreeNode& node(int index) const { return m_nodes.at(index); }

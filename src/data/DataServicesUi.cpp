@@ -31,6 +31,8 @@ void FillCodeTree(QTreeWidget* tree, const CodeTree& codes)
         item->setData(0, TreeCodeRole, n.code);
         item->setData(0, TreeNameRole, n.name);
         item->setData(0, TreeLikeCodeRole, n.likeCode);
+        item->setData(0, TreeIdRole, n.id);
+        item->setData(0, TreeVersionRole, n.version);
         items << item;
     }
     if (!items.isEmpty()) {

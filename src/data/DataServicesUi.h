@@ -21,6 +21,8 @@ enum CodeTreeRole
     TreeCodeRole,                     // F_code; "000" for the root
     TreeNameRole,                     // F_name; the root caption for the root
     TreeLikeCodeRole,                 // name path
+    TreeIdRole,                       // F_ID; 0 for the root
+    TreeVersionRole,                  // F_rowver as read
 };
 
 // Empties the list and offers the values (read by a store, e.g. the pick

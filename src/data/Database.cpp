@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/DatabaseLocation.h"
+#include "data/StoredDate.h"
 #include "platform/Language.h"
 
 #include <QCoreApplication>
@@ -469,7 +470,14 @@ QVariant Database::scalar(const QString& sql, const SqlParams& params, bool* ok,
     }
     if (ok)
         *ok = true;
-    return q.next() ? q.value(0) : QVariant();
+    if (!q.next())
+        return QVariant();
+    // A date or moment reads as the text a file holds, whichever engine.
+    const QVariant value = q.value(0);
+    const int type = value.typeId();
+    if ((type == QMetaType::QDateTime || type == QMetaType::QDate) && !value.isNull())
+        return StoredDate::storedText(value);
+    return value;
 }
 
 bool Database::tableExists(const QString& table)

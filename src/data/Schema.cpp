@@ -242,11 +242,37 @@ bool upgradeTo4(Database& db, QString* error)
     return true;
 }
 
+// Version 5: a row version on every table that edit windows save, so that
+// a save over a row another workstation changed meanwhile is a conflict
+// instead of an overwrite. Existing rows start at 0.
+bool upgradeTo5(Database& db, QString* error)
+{
+    for (const Table& table : tables()) {
+        const Column* version = nullptr;
+        for (const Column& c : table.columns) {
+            if (c.name == QLatin1String("F_rowver"))
+                version = &c;
+        }
+        if (!version)
+            continue;
+        QHash<QString, ExistingColumn> have;
+        if (!existingColumns(db, table.name, &have, error))
+            return false;
+        if (have.contains(version->name.toLower()))
+            continue;
+        if (!db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                         .arg(table.name, columnDeclaration(db, *version)),
+                     {}, error))
+            return false;
+    }
+    return true;
+}
+
 const QList<std::function<bool(Database&, QString*)>>& upgradeSteps()
 {
     // Step i brings version i to version i + 1.
-    static const QList<std::function<bool(Database&, QString*)>> steps{upgradeTo1, upgradeTo2,
-                                                                       upgradeTo3, upgradeTo4};
+    static const QList<std::function<bool(Database&, QString*)>> steps{
+        upgradeTo1, upgradeTo2, upgradeTo3, upgradeTo4, upgradeTo5};
     return steps;
 }
 
@@ -255,6 +281,11 @@ const QList<std::function<bool(Database&, QString*)>>& upgradeSteps()
 QString columnDeclaration(const Database& db, const Column& column)
 {
     return db.dialect().columnDeclaration(column);
+}
+
+bool isVersioned(const QString& table)
+{
+    return findColumn(table, QStringLiteral("F_rowver")) != nullptr;
 }
 
 const Table* findTable(const QString& name)

@@ -42,9 +42,11 @@ struct Index
 };
 
 // The version this program stamps into a database.
-constexpr int kCurrentVersion = 4;
+constexpr int kCurrentVersion = 5;
 
 const QList<Table>& tables();
+// The tables whose rows carry a version (F_rowver) for optimistic editing.
+bool isVersioned(const QString& table);
 const QList<Index>& indexes();
 // Indexes in code point order on the columns a long list is sorted by, so
 // that a sort by a column title shows its first rows at once.

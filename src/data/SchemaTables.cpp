@@ -44,6 +44,24 @@ Column blob(const char* name)
     return {QString::fromLatin1(name), T::Blob, 0};
 }
 
+// The tables edit windows save carry a row version, the last column.
+const char* const kVersioned[] = {
+    "Contract", "t_SKrec",    "t_ZXrec",    "t_TXrec", "t_BGrec",  "t_TPrec",    "t_FJrec",
+    "t_GDrec",  "t_FHrec",    "t_FHdetail", "Client",  "GCitem",   "t_GCdetail", "t_goods",
+    "t_code",   "t_treecode", "OperList",   "SysInfo", "KeyValue",
+};
+
+QList<Table> withVersions(QList<Table> tables)
+{
+    for (Table& t : tables) {
+        for (const char* name : kVersioned) {
+            if (t.name == QLatin1String(name))
+                t.columns << lng("F_rowver");
+        }
+    }
+    return tables;
+}
+
 QList<Table> buildTables()
 {
     QList<Table> t;
@@ -191,7 +209,7 @@ QList<Table> buildTables()
 
 const QList<Table>& tables()
 {
-    static const QList<Table> all = buildTables();
+    static const QList<Table> all = withVersions(buildTables());
     return all;
 }
 

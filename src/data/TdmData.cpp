@@ -3,6 +3,7 @@
 #include "data/Backup.h"
 #include "data/DatabaseLocation.h"
 #include "data/Formats.h"
+#include "data/RowVersion.h"
 #include "data/Schema.h"
 #include "data/Session.h"
 #include "platform/AppPaths.h"
@@ -192,10 +193,28 @@ bool TdmData::ExecSql(const QString& sql, const SqlParams& params)
     return false;
 }
 
-bool TdmData::DeleteById(const QString& table, qint64 id)
+bool TdmData::DeleteById(const QString& table, qint64 id, const QVariant& version)
 {
     const Schema::Table* t = Schema::findTable(table);
     QString error = tr("未知的数据表 %1").arg(table);
+    if (t && version.isValid() && Schema::isVersioned(t->name)) {
+        const RowVersion::Result r = RowVersion::remove(m_db, t->name, id, version.toInt());
+        switch (r.outcome) {
+        case RowVersion::Outcome::Saved:
+            return true;
+        case RowVersion::Outcome::Conflict:
+            ShowMess(Messages::changedNotDeleted(), mkWarning);
+            return false;
+        case RowVersion::Outcome::Deleted:
+            ShowMess(r.error, mkInfo);
+            return true;
+        case RowVersion::Outcome::Failed:
+            error = r.error;
+            break;
+        }
+        reportFailure(Messages::deleteFailed(), error);
+        return false;
+    }
     // The table name is program text checked against the schema; the row is bound.
     if (t && m_db.exec(QStringLiteral("DELETE FROM %1 WHERE F_ID = :id").arg(t->name),
                        {{QStringLiteral(":id"), id}}, &error))
@@ -355,13 +374,15 @@ int TdmData::NextContractLinkNumber()
 CodeTree TdmData::LoadCodeTree(const QString& rootCaption, const QString& flag, QString* error)
 {
     CodeTree tree(rootCaption);
-    QSqlQuery q = m_db.prepare(QStringLiteral("SELECT F_code, F_name, F_likecode FROM t_treecode "
-                                              "WHERE F_flag = :flag ORDER BY F_code"),
-                               {{QStringLiteral(":flag"), flag}}, error);
+    QSqlQuery q =
+        m_db.prepare(QStringLiteral("SELECT F_code, F_name, F_likecode, F_ID, F_rowver "
+                                    "FROM t_treecode WHERE F_flag = :flag ORDER BY F_code"),
+                     {{QStringLiteral(":flag"), flag}}, error);
     if (q.lastError().isValid() || !m_db.exec(q, error))
         return tree;
     while (q.next())
-        tree.add(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        tree.add(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                 q.value(3).toLongLong(), q.value(4).toInt());
     return tree;
 }
 

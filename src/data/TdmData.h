@@ -58,8 +58,11 @@ public:
     // failure is reported to the operator (kind 3) and gives the failure
     // value.
     bool ExecSql(const QString& sql, const SqlParams& params = {});
-    // Deletes the row F_ID = id of one of the database's tables.
-    bool DeleteById(const QString& table, qint64 id);
+    // Deletes the row F_ID = id of one of the database's tables. With the
+    // row's version as the list read it (F_rowver), a row another
+    // workstation changed meanwhile is not deleted (the operator is told;
+    // false), and one it deleted already counts as deleted (told; true).
+    bool DeleteById(const QString& table, qint64 id, const QVariant& version = QVariant());
     // First column of the first row; empty / 0 when there is none.
     QString QueryString(const QString& sql, const SqlParams& params = {});
     int QueryInt(const QString& sql, const SqlParams& params = {});

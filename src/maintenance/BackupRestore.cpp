@@ -259,7 +259,7 @@ bool readFolder(Database& db, QString* folder, QString* error)
 
 bool saveFolder(Database& db, const QString& folder, QString* error)
 {
-    return db.exec(QStringLiteral("UPDATE SysInfo SET F_BakPath = :path"),
+    return db.exec(QStringLiteral("UPDATE SysInfo SET F_BakPath = :path, F_rowver = F_rowver + 1"),
                    {{QStringLiteral(":path"), folder}}, error);
 }
 

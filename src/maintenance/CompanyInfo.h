@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RowVersion.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -24,11 +26,16 @@ struct CompanyInfo
 
 namespace CompanyInfoStore {
 
-// The first row of SysInfo; all fields empty when there is none.
-bool read(Database& db, CompanyInfo* info, QString* error);
+// The first row of SysInfo; all fields empty when there is none. `row`
+// receives its key and version (id 0 when there is none).
+bool read(Database& db, CompanyInfo* info, QString* error, RowVersion::VersionedId* row = nullptr);
 // Stores the fields in every row of SysInfo (the table holds one), in one
 // transaction. The caller re-reads the session's company name afterwards.
-bool save(Database& db, const CompanyInfo& info, QString* error);
+// With `row` (as read), the first row is written only at that version:
+// otherwise nothing is written and `result` tells the conflict; on success
+// row->version is the new version.
+bool save(Database& db, const CompanyInfo& info, QString* error,
+          RowVersion::VersionedId* row = nullptr, RowVersion::Result* result = nullptr);
 
 } // namespace CompanyInfoStore
 

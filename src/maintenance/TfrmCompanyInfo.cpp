@@ -1,6 +1,8 @@
 #include "maintenance/TfrmCompanyInfo.h"
 
+#include "common/EditConflict.h"
 #include "common/EnterActsAsTab.h"
+#include "common/InputState.h"
 #include "common/MaxLength.h"
 #include "data/DataServicesUi.h"
 #include "data/Session.h"
@@ -64,6 +66,17 @@ TfrmCompanyInfo::TfrmCompanyInfo(QWidget* parent) : QDialog(parent)
     LimitToColumn(m_mem, QStringLiteral("SysInfo"), QStringLiteral("F_Mem"));
     otherForm->addRow(tr("公司简介："), m_mem);
     m_pages->addTab(other, tr(" 其他资料 "));
+    const std::pair<QLineEdit*, const char*> columns[] = {
+        {m_code, "f_code"},   {m_name, "f_name"},           {m_manager, "f_manager"},
+        {m_phone, "f_phone"}, {m_handPhone, "f_handphone"}, {m_homepage, "f_homepage"},
+        {m_email, "f_email"}};
+    for (const auto& [edit, column] : columns)
+        m_captions.insert(QLatin1String(column),
+                          mainForm->labelForField(edit)->property("text").toString());
+    m_captions.insert(QStringLiteral("f_enroler"),
+                      otherForm->labelForField(m_enroler)->property("text").toString());
+    m_captions.insert(QStringLiteral("f_mem"),
+                      otherForm->labelForField(m_mem)->property("text").toString());
     // The third page of the original window held nothing; it is left out.
 
     auto* buttons = new QHBoxLayout;
@@ -148,12 +161,13 @@ bool TfrmCompanyInfo::reload()
     }
     CompanyInfo info;
     QString error;
-    if (!CompanyInfoStore::read(dm->db(), &info, &error)) {
+    if (!CompanyInfoStore::read(dm->db(), &info, &error, &m_row)) {
         qWarning().noquote() << "reading the company information failed:" << error;
         ShowFailure(Messages::openFailed(), error);
         return false;
     }
     showInfo(info);
+    m_shown = InputState(this);
     return true;
 }
 
@@ -170,7 +184,10 @@ bool TfrmCompanyInfo::save()
         return false;
     }
     QString error;
-    if (!CompanyInfoStore::save(dm->db(), fields(), &error)) {
+    RowVersion::Result written;
+    if (!CompanyInfoStore::save(dm->db(), fields(), &error, &m_row, &written)) {
+        if (written.conflicted())
+            return resolveConflict(written);
         qWarning().noquote() << "saving the company information failed:" << error;
         ShowFailure(Messages::saveFailed(), error);
         return false;
@@ -181,8 +198,32 @@ bool TfrmCompanyInfo::save()
         Session.SysCode = stored.code;
     else
         qWarning().noquote() << "re-reading the company name failed:" << error;
+    m_shown = InputState(this);
     ShowMess(tr("当前更改成功！"), mkInfo);
     return true;
+}
+
+bool TfrmCompanyInfo::resolveConflict(const RowVersion::Result& result)
+{
+    switch (EditConflict::ask(result, m_captions, false)) {
+    case ConflictChoice::KeepEditing: {
+        CompanyInfo stored;
+        QString error;
+        RowVersion::VersionedId row;
+        if (!CompanyInfoStore::read(dmData()->db(), &stored, &error, &row)) {
+            ShowFailure(Messages::openFailed(), error);
+            return false;
+        }
+        m_shown = EditConflict::keepEditing(this, m_shown, [&] { showInfo(stored); });
+        m_row = row;
+        return false;
+    }
+    case ConflictChoice::Overwrite:
+        m_row.version = result.version;
+        return save();
+    default:
+        return false;
+    }
 }
 
 void TfrmCompanyInfo::openHomePage()

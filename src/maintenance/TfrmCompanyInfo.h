@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/RowVersion.h"
+
 #include <QDialog>
+#include <QHash>
+#include <QVariantList>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -36,6 +40,9 @@ protected:
 private:
     CompanyInfo fields() const;
     void showInfo(const CompanyInfo& info);
+    // Another workstation changed the information since it was read: the
+    // operator chooses. True when then saved.
+    bool resolveConflict(const RowVersion::Result& result);
 
     QTabWidget* m_pages = nullptr;
     QLineEdit* m_code = nullptr;
@@ -47,6 +54,9 @@ private:
     QLineEdit* m_email = nullptr;
     QLineEdit* m_enroler = nullptr;
     QPlainTextEdit* m_mem = nullptr;
+    RowVersion::VersionedId m_row; // the stored row as last read
+    QVariantList m_shown;          // the fields as last read or saved
+    QHash<QString, QString> m_captions;
 };
 
 // "关于我们": the program's name and version and how to reach its maker; the

@@ -3,7 +3,9 @@
 #include "codes/CodeCombos.h"
 #include "codes/CodeStore.h"
 #include "codes/TDLGselectDeptSTR.h"
+#include "common/EditConflict.h"
 #include "common/EnterActsAsTab.h"
+#include "common/InputState.h"
 #include "common/MaxLength.h"
 #include "data/DataServicesUi.h"
 #include "data/TdmData.h"
@@ -159,7 +161,15 @@ TfrmOperEdit::TfrmOperEdit(int mode, qint64 id, QWidget* parent)
     new EnterActsAsTab(this, saveButton, close);
     ApplyInputMethod(this);
     resize(620, 560);
+    m_captions = {
+        {QStringLiteral("f_name"), fields->labelForField(m_name)->property("text").toString()},
+        {QStringLiteral("f_mem"), fields->labelForField(m_mem)->property("text").toString()},
+        {QStringLiteral("f_shflag"), m_approve->text()},
+        {QStringLiteral("f_flag"), m_disabled->text()},
+        {QStringLiteral("f_xtflag"), rightsLabel->text()},
+        {QStringLiteral("f_dept"), rightsLabel->text()}};
     m_loaded = load();
+    m_shown = InputState(this);
 }
 
 bool TfrmOperEdit::load()
@@ -194,6 +204,12 @@ bool TfrmOperEdit::load()
         clearFields();
         return error.isEmpty();
     }
+    showRecord();
+    return error.isEmpty();
+}
+
+void TfrmOperEdit::showRecord()
+{
     m_name->setEditText(m_record.name);
     m_password->clear();
     m_confirm->clear();
@@ -204,7 +220,30 @@ bool TfrmOperEdit::load()
     if (QAbstractButton* b = m_xtFlag->button(m_record.xtFlag))
         b->setChecked(true);
     showDeptField();
-    return error.isEmpty();
+}
+
+bool TfrmOperEdit::resolveConflict(const RowVersion::Result& row)
+{
+    switch (EditConflict::ask(row, m_captions, false)) {
+    case ConflictChoice::KeepEditing: {
+        OperatorRecord stored;
+        QString error;
+        if (!OperatorStore::read(dmData()->db(), m_record.id, &stored, &error)) {
+            ShowFailure(Messages::openFailed(), error);
+            return false;
+        }
+        m_shown = EditConflict::keepEditing(this, m_shown, [&] {
+            m_record = stored;
+            showRecord();
+        });
+        return false;
+    }
+    case ConflictChoice::Overwrite:
+        m_record.rowVersion = row.version;
+        return save();
+    default:
+        return false;
+    }
 }
 
 void TfrmOperEdit::clearFields()
@@ -295,10 +334,11 @@ bool TfrmOperEdit::save()
     const QString hash = keepPassword ? QString() : SavePass(m_password->text());
     QString error;
     OperatorStore::SaveResult result = OperatorStore::SaveResult::Failed;
+    RowVersion::Result written;
     if (!keepPassword && hash.isEmpty())
         error = QStringLiteral("the password could not be hashed");
     else
-        result = OperatorStore::save(dm->db(), op, hash, tickedRights(), &error);
+        result = OperatorStore::save(dm->db(), op, hash, tickedRights(), &error, &written);
 
     switch (result) {
     case OperatorStore::SaveResult::Saved:
@@ -310,7 +350,13 @@ bool TfrmOperEdit::save()
     case OperatorStore::SaveResult::Administrator:
         ShowMess(tr("此用户为系统默认用户，不能修改和编辑！"), mkError);
         return false;
+    case OperatorStore::SaveResult::Changed:
+        return resolveConflict(written);
     case OperatorStore::SaveResult::Missing:
+        if (written.outcome == RowVersion::Outcome::Deleted) {
+            EditConflict::ask(written, m_captions, false);
+            return false;
+        }
         ShowFailure(Messages::saveFailed(),
                     QStringLiteral("operator %1 was deleted meanwhile").arg(op.id));
         return false;

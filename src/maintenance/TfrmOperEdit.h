@@ -3,6 +3,8 @@
 #include "operators/OperatorStore.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QVariantList>
 
 class QButtonGroup;
 class QCheckBox;
@@ -42,6 +44,11 @@ signals:
 
 private:
     bool load();
+    // Puts m_record into the fields.
+    void showRecord();
+    // Another workstation changed the operator since he was read: the
+    // operator of this one chooses. True when then saved.
+    bool resolveConflict(const RowVersion::Result& row);
     void clearFields();
     void showDeptField();
     void pickDepartments();
@@ -50,6 +57,8 @@ private:
     OperatorRecord m_record;
     QStringList m_rights;
     bool m_loaded = false;
+    QVariantList m_shown;               // the fields as last loaded
+    QHash<QString, QString> m_captions; // field captions by column
 
     QComboBox* m_name = nullptr;
     QLineEdit* m_password = nullptr;

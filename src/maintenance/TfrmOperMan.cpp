@@ -1,6 +1,7 @@
 #include "maintenance/TfrmOperMan.h"
 
 #include "common/DataGrid.h"
+#include "data/RowVersion.h"
 #include "data/TdmData.h"
 #include "maintenance/TfrmOperEdit.h"
 #include "operators/OperatorStore.h"
@@ -188,7 +189,13 @@ void TfrmOperMan::deleteOperator()
     TdmData* dm = dmData();
     QString error;
     const qint64 id = m_grid->model()->value(row, QStringLiteral("F_ID")).toLongLong();
-    const OperatorStore::SaveResult result = OperatorStore::remove(dm->db(), id, &error);
+    const OperatorStore::SaveResult result = OperatorStore::remove(
+        dm->db(), id, &error, m_grid->model()->value(row, RowVersion::column()));
+    if (result == OperatorStore::SaveResult::Changed) {
+        ShowMess(Messages::changedNotDeleted(), mkWarning);
+        reopen();
+        return;
+    }
     if (result == OperatorStore::SaveResult::Failed) {
         qWarning().noquote() << "deleting the operator failed:" << error;
         ShowFailure(Messages::deleteFailed(), error);

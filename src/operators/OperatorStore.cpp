@@ -57,9 +57,10 @@ SqlParams OperatorStore::listParams(bool showDisabled)
 
 bool OperatorStore::read(Database& db, qint64 id, OperatorRecord* out, QString* error)
 {
-    QSqlQuery q = db.prepare(QStringLiteral("SELECT F_ID, F_Name, F_mem, F_Flag, F_xtFlag, "
-                                            "F_SHflag, F_dept FROM OperList WHERE F_ID = :id"),
-                             {{QStringLiteral(":id"), id}}, error);
+    QSqlQuery q =
+        db.prepare(QStringLiteral("SELECT F_ID, F_Name, F_mem, F_Flag, F_xtFlag, "
+                                  "F_SHflag, F_dept, F_rowver FROM OperList WHERE F_ID = :id"),
+                   {{QStringLiteral(":id"), id}}, error);
     if (!db.exec(q, error))
         return false;
     if (!q.next())
@@ -71,6 +72,7 @@ bool OperatorStore::read(Database& db, qint64 id, OperatorRecord* out, QString* 
     out->xtFlag = q.value(4).toInt();
     out->canApprove = q.value(5).toInt() != 0;
     out->dept = q.value(6).toString();
+    out->rowVersion = q.value(7).toInt();
     return true;
 }
 
@@ -103,7 +105,8 @@ bool OperatorStore::heldRights(Database& db, const QString& name, QStringList* n
 
 OperatorStore::SaveResult OperatorStore::save(Database& db, OperatorRecord& op,
                                               const QString& passwordHash,
-                                              const QStringList& rights, QString* error)
+                                              const QStringList& rights, QString* error,
+                                              RowVersion::Result* row)
 {
     const QString name = op.name.trimmed();
     if (isAdministrator(name) && op.id == 0)
@@ -153,7 +156,6 @@ OperatorStore::SaveResult OperatorStore::save(Database& db, OperatorRecord& op,
                      values, error))
             return SaveResult::Failed;
     } else {
-        values << qMakePair(QStringLiteral(":id"), QVariant(op.id));
         QString sql = QStringLiteral("UPDATE OperList SET F_Name = :name, F_mem = :mem, "
                                      "F_Flag = :flag, F_xtFlag = :xtFlag, F_SHflag = :shFlag, "
                                      "F_dept = :dept");
@@ -161,9 +163,26 @@ OperatorStore::SaveResult OperatorStore::save(Database& db, OperatorRecord& op,
             sql += QStringLiteral(", F_PassWord = :password");
             values << qMakePair(QStringLiteral(":password"), QVariant(passwordHash));
         }
-        sql += QStringLiteral(" WHERE F_ID = :id");
-        if (!db.exec(sql, values, error))
-            return SaveResult::Failed;
+        sql += QStringLiteral(", ") + RowVersion::increment() + QStringLiteral(" WHERE ") +
+               RowVersion::condition();
+        // The password's hash is never shown in a comparison.
+        const RowVersion::Result written = RowVersion::run(
+            db, QStringLiteral("OperList"), op.id, op.rowVersion, sql, values,
+            {{QStringLiteral("F_Name"), name},
+             {QStringLiteral("F_mem"), op.mem},
+             {QStringLiteral("F_Flag"), op.disabled},
+             {QStringLiteral("F_xtFlag"), op.xtFlag},
+             {QStringLiteral("F_SHflag"), op.canApprove},
+             {QStringLiteral("F_dept"), op.xtFlag == 2 ? op.dept.trimmed() : QString()}});
+        if (row)
+            *row = written;
+        if (!written.saved()) {
+            fail(error, written.error);
+            return written.outcome == RowVersion::Outcome::Conflict  ? SaveResult::Changed
+                   : written.outcome == RowVersion::Outcome::Deleted ? SaveResult::Missing
+                                                                     : SaveResult::Failed;
+        }
+        op.rowVersion = written.version;
     }
 
     if (!removeRights(db, name, error))
@@ -193,7 +212,8 @@ OperatorStore::SaveResult OperatorStore::save(Database& db, OperatorRecord& op,
     return SaveResult::Saved;
 }
 
-OperatorStore::SaveResult OperatorStore::remove(Database& db, qint64 id, QString* error)
+OperatorStore::SaveResult OperatorStore::remove(Database& db, qint64 id, QString* error,
+                                                const QVariant& version)
 {
     TransactionGuard tx(db);
     if (!tx.isActive()) {
@@ -209,9 +229,20 @@ OperatorStore::SaveResult OperatorStore::remove(Database& db, qint64 id, QString
     const QString name = q.value(0).toString();
     if (isAdministrator(name))
         return SaveResult::Administrator;
-    if (!db.exec(QStringLiteral("DELETE FROM OperList WHERE F_ID = :id"),
-                 {{QStringLiteral(":id"), id}}, error) ||
-        !removeRights(db, name, error))
+    if (version.isValid()) {
+        const RowVersion::Result r =
+            RowVersion::remove(db, QStringLiteral("OperList"), id, version.toInt());
+        if (!r.saved()) {
+            fail(error, r.error);
+            return r.outcome == RowVersion::Outcome::Conflict  ? SaveResult::Changed
+                   : r.outcome == RowVersion::Outcome::Deleted ? SaveResult::Missing
+                                                               : SaveResult::Failed;
+        }
+    } else if (!db.exec(QStringLiteral("DELETE FROM OperList WHERE F_ID = :id"),
+                        {{QStringLiteral(":id"), id}}, error)) {
+        return SaveResult::Failed;
+    }
+    if (!removeRights(db, name, error))
         return SaveResult::Failed;
     if (!tx.commit()) {
         fail(error, tx.error());
@@ -245,8 +276,8 @@ bool OperatorStore::setPassword(Database& db, qint64 id, const QString& hash, QS
     if (!tx.isActive())
         return fail(error, tx.error());
     QSqlQuery q =
-        db.prepare(QStringLiteral("UPDATE OperList SET F_PassWord = :password "
-                                  "WHERE F_ID = :id"),
+        db.prepare(QStringLiteral("UPDATE OperList SET F_PassWord = :password, "
+                                  "F_rowver = F_rowver + 1 WHERE F_ID = :id"),
                    {{QStringLiteral(":password"), hash}, {QStringLiteral(":id"), id}}, error);
     if (!db.exec(q, error))
         return false;

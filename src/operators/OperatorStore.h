@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowVersion.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,8 @@ struct OperatorRecord
     bool disabled = false;
     int xtFlag = 0; // 0 all contracts, 1 his own, 2 those of `dept`
     bool canApprove = false;
-    QString dept; // stored form 'A','B'; empty unless xtFlag is 2
+    QString dept;       // stored form 'A','B'; empty unless xtFlag is 2
+    int rowVersion = 0; // F_rowver as read; an update writes only over it
 };
 
 // The SQL of the operator administration: OperList with each operator's
@@ -41,6 +43,7 @@ enum class SaveResult
     NameTaken,     // another operator has the name, in any letter case
     Administrator, // the built-in administrator's row is not written here
     Missing,       // the edited operator is no longer there
+    Changed,       // another workstation changed him since he was read
     Failed         // database failure: nothing was written
 };
 
@@ -50,11 +53,17 @@ enum class SaveResult
 // under the old name go too. The name is stored trimmed, the department list
 // only when the operator is restricted to departments. `op.id` of a new
 // operator is filled in.
+// An existing operator is written only when he still has op.rowVersion:
+// otherwise Changed or Missing, with the outcome in `row`.
 SaveResult save(Database& db, OperatorRecord& op, const QString& passwordHash,
-                const QStringList& rights, QString* error = nullptr);
+                const QStringList& rights, QString* error = nullptr,
+                RowVersion::Result* row = nullptr);
 
-// Deletes the operator's row and his rights together.
-SaveResult remove(Database& db, qint64 id, QString* error = nullptr);
+// Deletes the operator's row and his rights together. With `version` (as
+// the list read it), an operator changed meanwhile is not deleted
+// (Changed).
+SaveResult remove(Database& db, qint64 id, QString* error = nullptr,
+                  const QVariant& version = QVariant());
 
 // The stored password of an operator by name; `found` false when there is no
 // such operator.

@@ -41,6 +41,12 @@ inline QString notYetAvailable()
 {
     return QCoreApplication::translate("Messages", "此功能尚未提供");
 }
+// A delete refused because another workstation changed the record since
+// it was read.
+inline QString changedNotDeleted()
+{
+    return QCoreApplication::translate("Messages", "该记录已被其他工作站修改，未删除！");
+}
 // The workstation's settings file could not be written.
 inline QString settingsNotWritten()
 {

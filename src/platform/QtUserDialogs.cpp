@@ -1,15 +1,21 @@
 #include "platform/QtUserDialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 std::unique_ptr<QMessageBox> QtUserDialogs::makeMessageBox(const QString& text, int kind,
                                                            QWidget* parent)
@@ -56,6 +62,87 @@ std::unique_ptr<QMessageBox> QtUserDialogs::makeMessageBox(const QString& text, 
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
     return box;
+}
+
+std::unique_ptr<QDialog> QtUserDialogs::makeConflictDialog(const RowConflict& conflict,
+                                                           QWidget* parent)
+{
+    auto dialog = std::make_unique<QDialog>(parent);
+    QDialog* d = dialog.get();
+    d->setObjectName(QStringLiteral("dlgRowConflict"));
+    d->setWindowTitle(QApplication::translate("QtUserDialogs", "警告"));
+    auto* layout = new QVBoxLayout(d);
+    auto* message = new QLabel(conflict.message(), d);
+    message->setObjectName(QStringLiteral("lblConflict"));
+    QFont bold = message->font();
+    bold.setBold(true);
+    message->setFont(bold);
+    layout->addWidget(message);
+    if (!conflict.deleted) {
+        auto* table = new QTableWidget(int(conflict.fields.size()), 3, d);
+        table->setObjectName(QStringLiteral("tblConflict"));
+        table->setHorizontalHeaderLabels(
+            {QApplication::translate("QtUserDialogs", "字段"),
+             QApplication::translate("QtUserDialogs", "我的值"),
+             QApplication::translate("QtUserDialogs", "数据库中的值")});
+        table->verticalHeader()->hide();
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setWordWrap(true);
+        for (int row = 0; row < conflict.fields.size(); ++row) {
+            const RowConflict::Field& f = conflict.fields.at(row);
+            int column = 0;
+            for (const QString& text : {f.caption, f.yours, f.theirs}) {
+                auto* item = new QTableWidgetItem(text);
+                item->setToolTip(text);
+                table->setItem(row, column++, item);
+            }
+        }
+        table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+        table->setMinimumSize(520, 160);
+        layout->addWidget(table, 1);
+    } else if (conflict.offerSaveAsNew) {
+        auto* hint = new QLabel(
+            QApplication::translate("QtUserDialogs", "可以把本窗口中的内容另存为一条新记录。"), d);
+        hint->setObjectName(QStringLiteral("lblSaveAsNew"));
+        layout->addWidget(hint);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto addButton = [&](const QString& text, const char* name, ConflictChoice choice) {
+        auto* b = new QPushButton(text, d);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        QObject::connect(b, &QPushButton::clicked, d, [d, choice] { d->done(int(choice) + 1); });
+        buttons->addWidget(b);
+        return b;
+    };
+    if (!conflict.deleted) {
+        addButton(QApplication::translate("QtUserDialogs", "继续编辑"), "btnKeepEditing",
+                  ConflictChoice::KeepEditing)
+            ->setDefault(true);
+        addButton(QApplication::translate("QtUserDialogs", "用我的覆盖"), "btnOverwrite",
+                  ConflictChoice::Overwrite);
+    } else if (conflict.offerSaveAsNew) {
+        addButton(QApplication::translate("QtUserDialogs", "另存为新记录"), "btnSaveAsNew",
+                  ConflictChoice::SaveAsNew)
+            ->setDefault(true);
+    }
+    addButton(QApplication::translate("QtUserDialogs", "取消"), "btnCancel",
+              ConflictChoice::Cancel);
+    layout->addLayout(buttons);
+    d->resize(conflict.deleted ? 360 : 640, conflict.deleted ? 120 : 300);
+    return dialog;
+}
+
+ConflictChoice QtUserDialogs::resolveConflict(const RowConflict& conflict)
+{
+    const std::unique_ptr<QDialog> d = makeConflictDialog(conflict, QApplication::activeWindow());
+    const int result = d->exec();
+    // Esc and the close button (0) cancel.
+    return result > 0 ? ConflictChoice(result - 1) : ConflictChoice::Cancel;
 }
 
 int QtUserDialogs::showMess(const QString& text, int kind)

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QDialog;
 class QFileDialog;
 class QInputDialog;
 class QMessageBox;
@@ -29,6 +30,15 @@ public:
     static std::unique_ptr<QInputDialog>
     makePasswordDialog(const QString& title, const QString& prompt, QWidget* parent = nullptr);
 
+    // The dialog resolveConflict shows, built but not shown
+    // ("dlgRowConflict"): the message (lblConflict), for a changed record a
+    // table of field / yours / in the database (tblConflict) and the buttons
+    // btnKeepEditing, btnOverwrite and btnCancel; for a deleted one
+    // btnSaveAsNew where offered and btnCancel. Its exec() result is the
+    // ConflictChoice as an int plus one (0: closed without a choice).
+    static std::unique_ptr<QDialog> makeConflictDialog(const RowConflict& conflict,
+                                                       QWidget* parent = nullptr);
+
     int showMess(const QString& text, int kind) override;
     void showFailure(const QString& text, const QString& details) override;
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
@@ -43,4 +53,5 @@ public:
     // reports, a few times a second.
     std::unique_ptr<JobProgress> startProgress(const QString& title, const QString& text,
                                                bool cancellable) override;
+    ConflictChoice resolveConflict(const RowConflict& conflict) override;
 };

@@ -27,12 +27,21 @@ void ScriptedDialogs::clear()
     m_dialogs.clear();
     m_unanswered = 0;
     m_cancelAfter.clear();
+    m_conflictChoices.clear();
+    m_conflicts.clear();
     m_progresses = std::make_shared<QList<Progress>>();
 }
 
 void ScriptedDialogs::showFailure(const QString& text, const QString& details)
 {
     m_messages.append({mkError, text, details});
+}
+
+ConflictChoice ScriptedDialogs::resolveConflict(const RowConflict& conflict)
+{
+    m_conflicts.append(conflict);
+    m_messages.append({mkWarning, conflict.message(), QString()});
+    return m_conflictChoices.isEmpty() ? ConflictChoice::Cancel : m_conflictChoices.dequeue();
 }
 
 int ScriptedDialogs::showMess(const QString& text, int kind)

@@ -29,6 +29,12 @@ public:
         QString filter; // the prompt of a password dialog
     };
 
+    // The answer to the next conflict (without one: "cancel").
+    void queueConflictChoice(ConflictChoice choice) { m_conflictChoices.enqueue(choice); }
+    // Every conflict shown, in order; its message is recorded too.
+    const QList<RowConflict>& conflicts() const { return m_conflicts; }
+    int pendingConflictChoices() const { return int(m_conflictChoices.size()); }
+
     // A progress window a job opened, as it stands now.
     struct Progress
     {
@@ -92,6 +98,7 @@ public:
     std::optional<QString> askPassword(const QString& title, const QString& prompt) override;
     std::unique_ptr<JobProgress> startProgress(const QString& title, const QString& text,
                                                bool cancellable) override;
+    ConflictChoice resolveConflict(const RowConflict& conflict) override;
 
 private:
     struct FileAnswer
@@ -110,6 +117,8 @@ private:
     QList<Dialog> m_dialogs;
     int m_unanswered = 0;
     QQueue<int> m_cancelAfter;
+    QQueue<ConflictChoice> m_conflictChoices;
+    QList<RowConflict> m_conflicts;
     // Shared with the progress objects, which may outlive this recorder.
     std::shared_ptr<QList<Progress>> m_progresses = std::make_shared<QList<Progress>>();
 };

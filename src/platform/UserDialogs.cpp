@@ -19,6 +19,18 @@ std::unique_ptr<JobProgress> UserDialogs::startProgress(const QString& title, co
     return std::make_unique<TerminalProgress>(text);
 }
 
+QString RowConflict::message() const
+{
+    return deleted ? QCoreApplication::translate("UserDialogs", "该记录已被其他工作站删除")
+                   : QCoreApplication::translate("UserDialogs", "该记录已被其他工作站修改");
+}
+
+ConflictChoice UserDialogs::resolveConflict(const RowConflict& conflict)
+{
+    showMess(conflict.message(), mkWarning);
+    return ConflictChoice::Cancel;
+}
+
 UserDialogs& UserDialogs::current()
 {
     return g_current ? *g_current : g_console;

@@ -2,6 +2,7 @@
 
 #include "platform/JobProgress.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,33 @@ enum MessKind
     mkWarning = 2,
     mkError = 3,
     mkQuestionCancel = 4, // three buttons: 1 yes, 2 no, 3 cancel
+};
+
+// A save that found its record changed or deleted by another workstation
+// since the window read it.
+struct RowConflict
+{
+    struct Field
+    {
+        QString caption; // as the window or its list names the field
+        QString yours;   // what the window holds
+        QString theirs;  // what the database holds now
+    };
+    bool deleted = false;        // the record is gone
+    bool offerSaveAsNew = false; // deleted: the input may be saved as a new record
+    QList<Field> fields;         // changed: the fields whose values differ
+
+    // "该记录已被其他工作站修改" or, deleted, "该记录已被其他工作站删除".
+    QString message() const;
+};
+
+// What the operator decided about a RowConflict.
+enum class ConflictChoice
+{
+    KeepEditing, // the other's values in the fields not changed here; no save
+    Overwrite,   // save the window's values over the other's
+    Cancel,      // no save; the window keeps its input
+    SaveAsNew,   // deleted: save the input as a new record
 };
 
 // Everything that asks the operator something through a modal dialog goes
@@ -65,6 +93,10 @@ public:
     // the terminal (when stdout is one).
     virtual std::unique_ptr<JobProgress> startProgress(const QString& title, const QString& text,
                                                        bool cancellable);
+
+    // A save found its record changed or deleted by another workstation.
+    // By default the message alone and "cancel".
+    virtual ConflictChoice resolveConflict(const RowConflict& conflict);
 
     static UserDialogs& current();
     // Not owned. nullptr restores the console default.

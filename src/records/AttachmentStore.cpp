@@ -66,10 +66,10 @@ bool ownFolder(const QString& folder, QString* error)
 
 QString listColumns(const QString& alias)
 {
-    static const QStringList columns{QStringLiteral("F_ID"),       QStringLiteral("F_cltID"),
-                                     QStringLiteral("F_fileName"), QStringLiteral("F_filePos"),
-                                     QStringLiteral("F_fileExt"),  QStringLiteral("F_memo1"),
-                                     QStringLiteral("F_empName"),  QStringLiteral("F_editDate")};
+    static const QStringList columns{
+        QStringLiteral("F_ID"),      QStringLiteral("F_cltID"),    QStringLiteral("F_fileName"),
+        QStringLiteral("F_filePos"), QStringLiteral("F_fileExt"),  QStringLiteral("F_memo1"),
+        QStringLiteral("F_empName"), QStringLiteral("F_editDate"), QStringLiteral("F_rowver")};
     if (alias.isEmpty())
         return columns.join(QLatin1Char(','));
     QStringList out;
@@ -122,26 +122,32 @@ bool insert(Database& db, Attachment* a, QString* error)
     return true;
 }
 
-bool update(Database& db, const Attachment& a, bool listVariant, QString* error)
+RowVersion::Result update(Database& db, const Attachment& a, int version, bool listVariant)
 {
     SqlParams params{{QStringLiteral(":filePos"), a.filePos.trimmed()},
                      {QStringLiteral(":fileName"), a.fileName.trimmed()},
                      {QStringLiteral(":fileExt"), a.fileExt.trimmed()},
                      {QStringLiteral(":Memo1"), a.memo1},
-                     {QStringLiteral(":EmpName"), a.empName.trimmed()},
-                     {QStringLiteral(":ID"), a.id}};
+                     {QStringLiteral(":EmpName"), a.empName.trimmed()}};
+    const QString versioned =
+        RowVersion::increment() + QStringLiteral(" Where ") + RowVersion::condition();
     if (!listVariant)
-        return db.exec(QStringLiteral("Update t_FJrec Set F_filePos = :filePos,"
-                                      "F_fileName = :fileName, F_fileExt = :fileExt,"
-                                      "F_Memo1 = :Memo1,F_EmpName = :EmpName Where F_ID = :ID"),
-                       params, error);
+        return RowVersion::run(db, QStringLiteral("t_FJrec"), a.id, version,
+                               QStringLiteral("Update t_FJrec Set F_filePos = :filePos,"
+                                              "F_fileName = :fileName, F_fileExt = :fileExt,"
+                                              "F_Memo1 = :Memo1,F_EmpName = :EmpName,") +
+                                   versioned,
+                               params);
     params << qMakePair(QStringLiteral(":cltID"), QVariant(a.cltID))
            << qMakePair(QStringLiteral(":editDate"), QVariant(a.editDate));
-    return db.exec(QStringLiteral("Update t_FJrec Set F_cltID = :cltID,F_filePos = :filePos,"
-                                  "F_fileName = :fileName, F_fileExt = :fileExt,"
-                                  "F_Memo1 = :Memo1,F_EmpName = :EmpName,"
-                                  "F_editDate = :editDate Where F_ID = :ID "),
-                   params, error);
+    return RowVersion::run(
+        db, QStringLiteral("t_FJrec"), a.id, version,
+        QStringLiteral("Update t_FJrec Set F_cltID = :cltID,F_filePos = :filePos,"
+                       "F_fileName = :fileName, F_fileExt = :fileExt,"
+                       "F_Memo1 = :Memo1,F_EmpName = :EmpName,"
+                       "F_editDate = :editDate,") +
+            versioned,
+        params);
 }
 
 bool updateContent(Database& db, qint64 id, const QString& path, QString* error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowVersion.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,7 +42,8 @@ bool insert(Database& db, Attachment* attachment, QString* error = nullptr);
 // Rewrites the descriptive columns of the row F_ID = attachment.id; the
 // content stays. `listVariant` also writes F_cltID and F_editDate (the list
 // screen's window, where another contract may have been picked).
-bool update(Database& db, const Attachment& attachment, bool listVariant, QString* error = nullptr);
+RowVersion::Result update(Database& db, const Attachment& attachment, int version,
+                          bool listVariant);
 // Replaces the stored content by that of the file now at `path`; a missing
 // or unreadable file fails (the stored content is never dropped for it).
 bool updateContent(Database& db, qint64 id, const QString& path, QString* error = nullptr);

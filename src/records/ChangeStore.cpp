@@ -2,6 +2,7 @@
 
 #include "codes/CodeStore.h"
 #include "common/NumberText.h"
+#include "data/RowVersion.h"
 #include "data/StoredDate.h"
 
 #include <QCoreApplication>
@@ -148,22 +149,23 @@ bool insert(Database& db, ChangeRecord* r, QString* error)
     return true;
 }
 
-bool update(Database& db, const ChangeRecord& r, bool moveContract, QString* error)
+RowVersion::Result update(Database& db, const ChangeRecord& r, int version, bool moveContract)
 {
     SqlParams params = valueParams(r);
-    params << qMakePair(QStringLiteral(":ID"), QVariant(r.id));
     // The approval is the approval command's: a modified record keeps it.
-    QString sql = QStringLiteral(
-        "Update t_BGrec Set F_STdate = :STdate,F_BGitem = :BGitem,F_BGbegin = :BGbegin,"
-        "F_BGend = :BGend,F_BGreason = :BGreason,F_STemp = :STemp,F_memo1 = :memo1,"
-        "F_OperName = :OperName,F_editDate = :editDate,F_BGdate = :BGdate Where F_ID = :ID");
+    QString sql =
+        QStringLiteral(
+            "Update t_BGrec Set F_STdate = :STdate,F_BGitem = :BGitem,F_BGbegin = :BGbegin,"
+            "F_BGend = :BGend,F_BGreason = :BGreason,F_STemp = :STemp,F_memo1 = :memo1,"
+            "F_OperName = :OperName,F_editDate = :editDate,F_BGdate = :BGdate,") +
+        RowVersion::increment() + QStringLiteral(" Where ") + RowVersion::condition();
     if (moveContract) {
         sql.replace(QStringLiteral("Set F_STdate"),
                     QStringLiteral("Set F_cltID = :cltID,F_HTcode = :HTcode,F_HTname = :HTname,"
                                    "F_STdate"));
         params << contractParams(r);
     }
-    return db.exec(sql, params, error);
+    return RowVersion::run(db, QStringLiteral("t_BGrec"), r.id, version, sql, params);
 }
 
 bool applyToContract(Database& db, int cltID, int item, const QString& after, QString* error)
@@ -177,9 +179,10 @@ bool applyToContract(Database& db, int cltID, int item, const QString& after, QS
     QVariant value = after;
     if (it->kind == ItemKind::Amount)
         value = after.toDouble();
-    QSqlQuery q = db.prepare(
-        QStringLiteral("update Contract set %1 = :value where F_cltID = :cltID").arg(it->column),
-        {{QStringLiteral(":value"), value}, {QStringLiteral(":cltID"), cltID}}, error);
+    QSqlQuery q =
+        db.prepare(QStringLiteral("update Contract set %1 = :value,%2 where F_cltID = :cltID")
+                       .arg(it->column, RowVersion::increment()),
+                   {{QStringLiteral(":value"), value}, {QStringLiteral(":cltID"), cltID}}, error);
     if (!db.exec(q, error))
         return false;
     if (q.numRowsAffected() < 1) {

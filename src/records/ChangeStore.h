@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowVersion.h"
 
 #include <QDate>
 #include <QList>
@@ -77,7 +78,7 @@ bool insert(Database& db, ChangeRecord* record, QString* error = nullptr);
 // stays as it is. `moveContract` also writes the contract (F_cltID,
 // F_HTcode, F_HTname): the list variant, where another contract may have
 // been picked.
-bool update(Database& db, const ChangeRecord& record, bool moveContract, QString* error = nullptr);
+RowVersion::Result update(Database& db, const ChangeRecord& record, int version, bool moveContract);
 
 // Writes the after value, as recorded, into the item's contract column of
 // the contract with that link number. Fails for an item that is not one of

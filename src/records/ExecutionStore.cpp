@@ -35,19 +35,19 @@ bool insert(Database& db, Execution* e, QString* error)
     return true;
 }
 
-bool update(Database& db, const Execution& e, bool moveContract, QString* error)
+RowVersion::Result update(Database& db, const Execution& e, int version, bool moveContract)
 {
     SqlParams params = valueParams(e);
-    params << qMakePair(QStringLiteral(":ID"), QVariant(e.id));
     QString sql = QStringLiteral("Update t_ZXrec Set F_ZXdate = :ZXdate,F_ZXmem = :ZXmem,"
                                  "F_GZL = :GZL,F_JD = :JD,F_EmpName = :EmpName,"
-                                 "F_Memo1 = :Memo1 Where F_ID = :ID");
+                                 "F_Memo1 = :Memo1,") +
+                  RowVersion::increment() + QStringLiteral(" Where ") + RowVersion::condition();
     if (moveContract) {
         sql.replace(QStringLiteral("Set F_ZXdate"),
                     QStringLiteral("Set F_cltID = :cltID,F_ZXdate"));
         params << qMakePair(QStringLiteral(":cltID"), QVariant(e.cltID));
     }
-    return db.exec(sql, params, error);
+    return RowVersion::run(db, QStringLiteral("t_ZXrec"), e.id, version, sql, params);
 }
 
 } // namespace ExecutionStore

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowVersion.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -29,6 +30,6 @@ bool insert(Database& db, Execution* execution, QString* error = nullptr);
 // Rewrites the row F_ID = execution.id; the entry time stays. `moveContract`
 // also writes F_cltID (the list variant, where another contract may have
 // been picked).
-bool update(Database& db, const Execution& execution, bool moveContract, QString* error = nullptr);
+RowVersion::Result update(Database& db, const Execution& execution, int version, bool moveContract);
 
 } // namespace ExecutionStore

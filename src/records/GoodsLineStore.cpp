@@ -37,20 +37,20 @@ bool insert(Database& db, GoodsLine* l, QString* error)
     return true;
 }
 
-bool update(Database& db, const GoodsLine& l, bool moveContract, QString* error)
+RowVersion::Result update(Database& db, const GoodsLine& l, int version, bool moveContract)
 {
     SqlParams params = valueParams(l);
-    params << qMakePair(QStringLiteral(":ID"), QVariant(l.id));
     QString sql =
         QStringLiteral("Update t_GDrec Set F_GDcode = :GDcode,F_GDname = :GDname,F_type = :type,"
                        "F_spec = :spec,F_unit = :unit,F_amount = :amount,F_price = :price,"
-                       "F_totalprice = :totalprice,F_memo1 = :memo1 Where F_ID = :ID");
+                       "F_totalprice = :totalprice,F_memo1 = :memo1,") +
+        RowVersion::increment() + QStringLiteral(" Where ") + RowVersion::condition();
     if (moveContract) {
         sql.replace(QStringLiteral("Set F_GDcode"),
                     QStringLiteral("Set F_cltID = :cltID,F_GDcode"));
         params << qMakePair(QStringLiteral(":cltID"), QVariant(l.cltID));
     }
-    return db.exec(sql, params, error);
+    return RowVersion::run(db, QStringLiteral("t_GDrec"), l.id, version, sql, params);
 }
 
 bool takeFromCatalogue(Database& db, const QString& code, GoodsLine* line, QString* error)

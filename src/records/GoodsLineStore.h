@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowVersion.h"
 
 #include <QString>
 
@@ -28,7 +29,7 @@ namespace GoodsLineStore {
 
 bool insert(Database& db, GoodsLine* line, QString* error = nullptr);
 // `moveContract` also writes F_cltID (the list variant).
-bool update(Database& db, const GoodsLine& line, bool moveContract, QString* error = nullptr);
+RowVersion::Result update(Database& db, const GoodsLine& line, int version, bool moveContract);
 
 // The catalogue's goods of that code: code, name, type, specification, unit
 // and price into `line` (quantity and the rest stay). False with an empty

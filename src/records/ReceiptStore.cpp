@@ -39,19 +39,20 @@ bool insert(Database& db, Receipt* r, QString* error)
     return true;
 }
 
-bool update(Database& db, const Receipt& r, bool moveContract, QString* error)
+RowVersion::Result update(Database& db, const Receipt& r, int version, bool moveContract)
 {
     SqlParams params = valueParams(r);
-    params.append({QStringLiteral(":ID"), r.id});
-    QString sql = QStringLiteral(
-        "Update t_SKrec Set F_date = :date,F_OldCode = :OldCode, F_YSprice = :YSprice,"
-        "F_YSdate = :YSdate,F_SKprice = :SKprice, F_SKdate = :SKdate,F_KPprice = :KPprice,"
-        "F_memo1 = :memo1, F_OperName = :OperName Where F_ID = :ID");
+    QString sql =
+        QStringLiteral(
+            "Update t_SKrec Set F_date = :date,F_OldCode = :OldCode, F_YSprice = :YSprice,"
+            "F_YSdate = :YSdate,F_SKprice = :SKprice, F_SKdate = :SKdate,F_KPprice = :KPprice,"
+            "F_memo1 = :memo1, F_OperName = :OperName,") +
+        RowVersion::increment() + QStringLiteral(" Where ") + RowVersion::condition();
     if (moveContract) {
         sql.replace(QStringLiteral("Set F_date"), QStringLiteral("Set F_cltID = :cltID,F_date"));
         params.append({QStringLiteral(":cltID"), r.cltID});
     }
-    return db.exec(sql, params, error);
+    return RowVersion::run(db, QStringLiteral("t_SKrec"), r.id, version, sql, params);
 }
 
 QString contractListSql()

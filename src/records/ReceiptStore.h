@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowVersion.h"
 
 #include <QDate>
 #include <QString>
@@ -30,9 +31,10 @@ namespace ReceiptStore {
 
 // Adds the row; the new F_ID goes into `receipt->id`.
 bool insert(Database& db, Receipt* receipt, QString* error = nullptr);
-// Rewrites the row F_ID = receipt.id. `moveContract` also writes F_cltID
-// (the list variant, where another contract may have been picked).
-bool update(Database& db, const Receipt& receipt, bool moveContract, QString* error = nullptr);
+// Rewrites the row F_ID = receipt.id when it still has `version`.
+// `moveContract` also writes F_cltID (the list variant, where another
+// contract may have been picked).
+RowVersion::Result update(Database& db, const Receipt& receipt, int version, bool moveContract);
 
 // The receipts of one contract as the main window's receipts page lists
 // them.

@@ -5,6 +5,7 @@
 #include "common/DataGrid.h"
 #include "common/ListReportHook.h"
 #include "data/Formats.h"
+#include "data/RowVersion.h"
 #include "data/Session.h"
 #include "data/TdmData.h"
 #include "platform/Clock.h"
@@ -271,7 +272,8 @@ void RecordListScreen::deleteRecord()
         return;
     // DeleteById tells the operator when it fails; the list stays as it was.
     const qint64 id = grid()->currentValue(QStringLiteral("F_ID")).toLongLong();
-    if (!dmData() || !dmData()->DeleteById(m_def.table, id))
+    if (!dmData() ||
+        !dmData()->DeleteById(m_def.table, id, grid()->currentValue(RowVersion::column())))
         return;
     requery();
 }

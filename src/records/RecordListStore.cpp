@@ -69,10 +69,11 @@ QList<Definition> makeDefinitions()
     sk.caption = S(QT_TRANSLATE_NOOP("RecordListStore", "合同收付款管理"));
     sk.table = S("t_SKrec");
     sk.alias = S("sk");
-    sk.baseSql = contractColumns(false, false) +
-                 S("sk.F_ID,sk.F_date,sk.F_Oldcode,sk.F_YSprice,sk.F_YSdate,sk.F_SKprice,"
-                   "sk.F_SKdate, sk.F_KPprice,sk.F_memo1,sk.F_operName") +
-                 fromJoin("t_SKrec", "sk");
+    sk.baseSql =
+        contractColumns(false, false) +
+        S("sk.F_ID,sk.F_rowver,sk.F_date,sk.F_Oldcode,sk.F_YSprice,sk.F_YSdate,sk.F_SKprice,"
+          "sk.F_SKdate, sk.F_KPprice,sk.F_memo1,sk.F_operName") +
+        fromJoin("t_SKrec", "sk");
     sk.dateColumn = S("sk.F_date");
     sk.datesTicked = true;
     sk.searchColumns = {{S(QT_TRANSLATE_NOOP("RecordListStore", "合同编号")), S("c.F_code")},
@@ -98,7 +99,7 @@ QList<Definition> makeDefinitions()
     zx.table = S("t_ZXrec");
     zx.alias = S("zx");
     zx.baseSql = contractColumns(true, false) +
-                 S("zx.F_ID,zx.F_ZXdate,zx.F_ZXmem,zx.F_GZL,zx.F_JD,zx.F_empName, "
+                 S("zx.F_ID,zx.F_rowver,zx.F_ZXdate,zx.F_ZXmem,zx.F_GZL,zx.F_JD,zx.F_empName, "
                    "zx.F_editDate,zx.F_memo1") +
                  fromJoin("t_ZXrec", "zx");
     zx.dateColumn = S("zx.F_ZXdate");
@@ -131,11 +132,12 @@ QList<Definition> makeDefinitions()
     bg.caption = S(QT_TRANSLATE_NOOP("RecordListStore", "合同变更记录管理"));
     bg.table = S("t_BGrec");
     bg.alias = S("bg");
-    bg.baseSql = contractColumns(false, false) +
-                 S("bg.F_ID,bg.F_STdate,bg.F_BGitem,bg.F_HTcode,bg.F_HTname,bg.F_BGbegin,"
-                   "bg.F_BGend, bg.F_BGreason,bg.F_STemp,bg.F_memo1,bg.F_PZemp,bg.F_PZdate,"
-                   "bg.F_operName, bg.F_editDate,bg.F_BGdate") +
-                 fromJoin("t_BGrec", "bg");
+    bg.baseSql =
+        contractColumns(false, false) +
+        S("bg.F_ID,bg.F_rowver,bg.F_STdate,bg.F_BGitem,bg.F_HTcode,bg.F_HTname,bg.F_BGbegin,"
+          "bg.F_BGend, bg.F_BGreason,bg.F_STemp,bg.F_memo1,bg.F_PZemp,bg.F_PZdate,"
+          "bg.F_operName, bg.F_editDate,bg.F_BGdate") +
+        fromJoin("t_BGrec", "bg");
     bg.dateColumn = S("bg.F_BGdate");
     bg.datesTicked = false;
     bg.searchColumns = {{S(QT_TRANSLATE_NOOP("RecordListStore", "合同编号")), S("c.F_code")},
@@ -170,10 +172,11 @@ QList<Definition> makeDefinitions()
     fj.alias = S("fj");
     // The stored file content stays out of the list: a list of large
     // attachments would otherwise hold every file in memory.
-    fj.baseSql = contractColumns(true, false) +
-                 S("fj.F_ID,fj.F_filePos,fj.F_fileName,fj.F_fileExt, fj.F_memo1,fj.F_empName, "
-                   "fj.F_editDate") +
-                 fromJoin("t_FJrec", "fj");
+    fj.baseSql =
+        contractColumns(true, false) +
+        S("fj.F_ID,fj.F_rowver,fj.F_filePos,fj.F_fileName,fj.F_fileExt, fj.F_memo1,fj.F_empName, "
+          "fj.F_editDate") +
+        fromJoin("t_FJrec", "fj");
     fj.dateColumn = S("fj.F_editdate");
     fj.datesTicked = true;
     fj.searchColumns = {{S(QT_TRANSLATE_NOOP("RecordListStore", "合同编号")), S("c.F_code")},
@@ -202,10 +205,11 @@ QList<Definition> makeDefinitions()
     gd.caption = S(QT_TRANSLATE_NOOP("RecordListStore", "合同货品管理"));
     gd.table = S("t_GDrec");
     gd.alias = S("gd");
-    gd.baseSql = contractColumns(true, true) +
-                 S("gd.F_ID,gd.F_GDcode,gd.F_GDname,gd.F_type,gd.F_spec,gd.F_unit,gd.F_price,"
-                   "gd.F_amount, gd.F_totalPrice,gd.F_memo1") +
-                 fromJoin("t_GDrec", "gd");
+    gd.baseSql =
+        contractColumns(true, true) +
+        S("gd.F_ID,gd.F_rowver,gd.F_GDcode,gd.F_GDname,gd.F_type,gd.F_spec,gd.F_unit,gd.F_price,"
+          "gd.F_amount, gd.F_totalPrice,gd.F_memo1") +
+        fromJoin("t_GDrec", "gd");
     gd.datesTicked = true;
     gd.searchColumns = {{S(QT_TRANSLATE_NOOP("RecordListStore", "合同编号")), S("c.F_code")},
                         {S(QT_TRANSLATE_NOOP("RecordListStore", "合同名称")), S("c.F_name")},

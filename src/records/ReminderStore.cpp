@@ -34,14 +34,15 @@ bool insert(Database& db, Reminder* r, QString* error)
     return true;
 }
 
-bool update(Database& db, const Reminder& r, QString* error)
+RowVersion::Result update(Database& db, const Reminder& r, int version)
 {
-    SqlParams params = valueParams(r);
-    params << qMakePair(QStringLiteral(":ID"), QVariant(r.id));
-    return db.exec(QStringLiteral("Update t_TXrec Set F_AwokeDate = :AwokeDate,"
-                                  "F_AwokeTime = :AwokeTime,F_Caption = :Caption,"
-                                  "F_Memo1 = :Memo1 Where F_ID = :ID"),
-                   params, error);
+    return RowVersion::run(db, QStringLiteral("t_TXrec"), r.id, version,
+                           QStringLiteral("Update t_TXrec Set F_AwokeDate = :AwokeDate,"
+                                          "F_AwokeTime = :AwokeTime,F_Caption = :Caption,"
+                                          "F_Memo1 = :Memo1,") +
+                               RowVersion::increment() + QStringLiteral(" Where ") +
+                               RowVersion::condition(),
+                           valueParams(r));
 }
 
 } // namespace ReminderStore

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowVersion.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -25,6 +26,6 @@ namespace ReminderStore {
 
 bool insert(Database& db, Reminder* reminder, QString* error = nullptr);
 // Operator and entry time stay as they were.
-bool update(Database& db, const Reminder& reminder, QString* error = nullptr);
+RowVersion::Result update(Database& db, const Reminder& reminder, int version);
 
 } // namespace ReminderStore

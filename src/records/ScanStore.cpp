@@ -12,8 +12,8 @@ bool ScanStore::pages(int cltID, QList<ScannedPage>* out, QString* error)
 {
     out->clear();
     QSqlQuery q = m_db.prepare(
-        QStringLiteral("SELECT F_ID, F_cltID, F_FileName, F_FileExt, F_HTimage FROM t_TPrec "
-                       "WHERE F_cltID = :cltID ORDER BY F_ID"),
+        QStringLiteral("SELECT F_ID, F_cltID, F_FileName, F_FileExt, F_HTimage, F_rowver "
+                       "FROM t_TPrec WHERE F_cltID = :cltID ORDER BY F_ID"),
         {{QStringLiteral(":cltID"), cltID}}, error);
     if (!m_db.exec(q, error))
         return false;
@@ -24,6 +24,7 @@ bool ScanStore::pages(int cltID, QList<ScannedPage>* out, QString* error)
         p.fileName = q.value(2).toString();
         p.fileExt = q.value(3).toString();
         p.image = q.value(4).toByteArray();
+        p.version = q.value(5).toInt();
         out->append(p);
     }
     return true;
@@ -45,28 +46,32 @@ qint64 ScanStore::insert(int cltID, const QString& fileName, const QString& file
     return m_db.lastInsertedId();
 }
 
-bool ScanStore::replace(qint64 id, const QString& fileName, const QString& fileExt,
-                        const QByteArray& image, QString* error)
+RowVersion::Result ScanStore::replace(const ScannedPage& page, const QString& fileName,
+                                      const QString& fileExt, const QByteArray& image)
 {
-    return m_db.exec(QStringLiteral("UPDATE t_TPrec SET F_FileName = :fileName, "
-                                    "F_FileExt = :fileExt, F_HTimage = :HTimage WHERE F_ID = :id"),
-                     {{QStringLiteral(":fileName"), fileName},
-                      {QStringLiteral(":fileExt"), fileExt},
-                      {QStringLiteral(":HTimage"), image},
-                      {QStringLiteral(":id"), id}},
-                     error);
+    return RowVersion::run(
+        m_db, QStringLiteral("t_TPrec"), page.id, page.version,
+        QStringLiteral("UPDATE t_TPrec SET F_FileName = :fileName, "
+                       "F_FileExt = :fileExt, F_HTimage = :HTimage,%1 "
+                       "WHERE %2")
+            .arg(RowVersion::increment(), RowVersion::condition()),
+        {{QStringLiteral(":fileName"), fileName},
+         {QStringLiteral(":fileExt"), fileExt},
+         {QStringLiteral(":HTimage"), image}},
+        {{QStringLiteral("F_FileName"), fileName}, {QStringLiteral("F_FileExt"), fileExt}});
 }
 
-bool ScanStore::rename(qint64 id, const QString& fileName, QString* error)
+RowVersion::Result ScanStore::rename(const ScannedPage& page, const QString& fileName)
 {
-    return m_db.exec(QStringLiteral("UPDATE t_TPrec SET F_FileName = :fileName WHERE F_ID = :id"),
-                     {{QStringLiteral(":fileName"), fileName}, {QStringLiteral(":id"), id}}, error);
+    return RowVersion::run(m_db, QStringLiteral("t_TPrec"), page.id, page.version,
+                           QStringLiteral("UPDATE t_TPrec SET F_FileName = :fileName,%1 WHERE %2")
+                               .arg(RowVersion::increment(), RowVersion::condition()),
+                           {{QStringLiteral(":fileName"), fileName}});
 }
 
-bool ScanStore::remove(qint64 id, QString* error)
+RowVersion::Result ScanStore::remove(const ScannedPage& page)
 {
-    return m_db.exec(QStringLiteral("DELETE FROM t_TPrec WHERE F_ID = :id"),
-                     {{QStringLiteral(":id"), id}}, error);
+    return RowVersion::remove(m_db, QStringLiteral("t_TPrec"), page.id, page.version);
 }
 
 QImage ScanStore::readFile(const QString& path)

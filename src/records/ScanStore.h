@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RowVersion.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -15,6 +17,7 @@ struct ScannedPage
     QString fileName; // without extension
     QString fileExt;  // ".bmp", ".jpg", ".jpeg" ..., with the dot
     QByteArray image; // the picture in the format its extension names
+    int version = 0;  // F_rowver as read
 
     QString fullName() const { return fileName + fileExt; }
 };
@@ -31,10 +34,13 @@ public:
     // The new row's F_ID, or 0 on failure.
     qint64 insert(int cltID, const QString& fileName, const QString& fileExt,
                   const QByteArray& image, QString* error = nullptr);
-    bool replace(qint64 id, const QString& fileName, const QString& fileExt,
-                 const QByteArray& image, QString* error = nullptr);
-    bool rename(qint64 id, const QString& fileName, QString* error = nullptr);
-    bool remove(qint64 id, QString* error = nullptr);
+    // Both write the page only when it still has the version it was read
+    // at (page.version); the outcome tells a change of another workstation.
+    RowVersion::Result replace(const ScannedPage& page, const QString& fileName,
+                               const QString& fileExt, const QByteArray& image);
+    RowVersion::Result rename(const ScannedPage& page, const QString& fileName);
+    // Deletes the page only when it still has page.version.
+    RowVersion::Result remove(const ScannedPage& page);
 
     // "BMP", "JPEG", "GIF" for the extensions that name them (any case, with
     // or without the dot), nullptr for any other.

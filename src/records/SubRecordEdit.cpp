@@ -2,6 +2,7 @@
 
 #include "common/CheckedDate.h"
 #include "common/DataGrid.h"
+#include "common/EditConflict.h"
 #include "common/EnterActsAsTab.h"
 #include "common/InputState.h"
 #include "common/MaxLength.h"
@@ -122,7 +123,17 @@ int SubRecordEdit::contractLink() const
 
 QVariant SubRecordEdit::currentValue(const QString& field) const
 {
+    if (m_showStored)
+        return FieldValue(m_stored, field);
     return m_caller.grid ? m_caller.grid->currentValue(field) : QVariant();
+}
+
+bool SubRecordEdit::written(const RowVersion::Result& result, QString* error)
+{
+    m_written = result;
+    if (!result.saved() && error)
+        *error = result.error;
+    return result.saved();
 }
 
 int SubRecordEdit::Open(Mode mode)
@@ -145,6 +156,7 @@ void SubRecordEdit::fill(bool load)
         m_summary->setPlainText(ContractSummaryText(m_contract));
         m_summary->show();
     }
+    m_rowVersion = load ? currentValue(RowVersion::column()).toInt() : 0;
     if (load) {
         loadFields();
         if (m_header)
@@ -233,6 +245,7 @@ bool SubRecordEdit::store()
     const qint64 id = m_mode == ModifyMode ? currentValue(keyField()).toLongLong() : 0;
     Database& db = dmData()->db();
     QString error;
+    m_written = RowVersion::Result();
     qint64 savedId = id;
     bool ok = false;
     {
@@ -249,6 +262,13 @@ bool SubRecordEdit::store()
         reopenList(nullptr);
         if (m_mode == ModifyMode)
             placeList(id);
+        if (m_written.conflicted())
+            return resolveConflict();
+        if (RecordModel* lines = ownLines(); lines && lines->conflict().conflicted()) {
+            if (EditConflict::resolveLines(db, *lines, EditConflict::fromColumns(lines->columns())))
+                return store();
+            return false;
+        }
         // The database's or the file's own text behind the message.
         ShowFailure(saveFailedText(), error);
         return false;
@@ -257,6 +277,41 @@ bool SubRecordEdit::store()
     placeList(savedId);
     markUnchanged();
     return true;
+}
+
+bool SubRecordEdit::resolveConflict()
+{
+    const RowVersion::Result row = m_written;
+    const EditConflict::Captions captions =
+        m_caller.grid ? EditConflict::fromColumns(m_caller.grid->model()->columns())
+                      : EditConflict::Captions();
+    switch (EditConflict::ask(row, captions, offersSaveAsNew())) {
+    case ConflictChoice::KeepEditing: {
+        QVariantMap stored;
+        bool exists = true;
+        QString error;
+        if (!RowVersion::readRow(dmData()->db(), row.table, row.id, &stored, &exists, &error)) {
+            ShowFailure(Messages::openFailed(), error);
+            return false;
+        }
+        m_stored = stored;
+        m_showStored = true;
+        m_shown = EditConflict::keepEditing(m_fields, m_shown, [this] { loadFields(); });
+        m_showStored = false;
+        m_stored.clear();
+        m_rowVersion = RowVersion::versionOf(stored);
+        return false;
+    }
+    case ConflictChoice::Overwrite:
+        m_rowVersion = row.version;
+        return store();
+    case ConflictChoice::SaveAsNew:
+        setMode(AddMode);
+        return store();
+    case ConflictChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool SubRecordEdit::save()

@@ -2,6 +2,7 @@
 
 #include "common/AmountBox.h"
 #include "common/RecordNavigator.h"
+#include "data/RowVersion.h"
 #include "records/ContractHeaderBlock.h"
 
 #include <QDialog>
@@ -145,8 +146,20 @@ protected:
     // Checks before saving; false stops the save (the check says why).
     virtual bool checkFields() { return true; }
     // One INSERT (add, `id` 0) or UPDATE (modify) inside the open transaction;
-    // gives the key of the saved row.
+    // gives the key of the saved row. A modify writes only over rowVersion()
+    // and hands its outcome through written().
     virtual bool writeRecord(Database& db, qint64 id, qint64* savedId, QString* error) = 0;
+    // The version of the record as it was loaded (F_rowver of the caller's
+    // row); 0 in add mode.
+    int rowVersion() const { return m_rowVersion; }
+    // Keeps the outcome of the versioned write for the conflict question;
+    // true when it was written (otherwise its reason goes to `error`).
+    bool written(const RowVersion::Result& result, QString* error);
+    // True while "keep editing" loads the record as stored now (loadFields
+    // then keeps the record's own pending lists).
+    bool showingStoredRecord() const { return m_showStored; }
+    // A record deleted by another workstation may be saved as a new one.
+    virtual bool offersSaveAsNew() const { return true; }
     // Where the focus goes after a save with "连续新增".
     virtual QWidget* firstField() const = 0;
     // Runs before the fields are cleared or loaded.
@@ -156,6 +169,9 @@ protected:
     // Rows of the record's own lists (files, goods lines) added, changed or
     // deleted but not yet saved: they count as a change of the record.
     virtual bool hasPendingRows() const { return false; }
+    // The record's own list (goods lines, files) written with it; a line
+    // another workstation changed meanwhile is asked about as the record is.
+    virtual RecordModel* ownLines() const { return nullptr; }
     // Runs once a save has been committed (settings that must not be
     // written for a save that was rolled back).
     virtual void afterCommit() {}
@@ -169,6 +185,9 @@ private:
     // on the saved row; the window stays as it is. True when saved.
     bool store();
     bool reopenList(QString* error);
+    // The record was changed or deleted by another workstation since it was
+    // loaded: the operator chooses. True when it was then saved.
+    bool resolveConflict();
     void placeList(qint64 savedId);
     void markUnchanged();
 
@@ -188,4 +207,10 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QVariantList m_shown;
+    int m_rowVersion = 0;
+    RowVersion::Result m_written;
+    // While "keep editing" loads the stored record: its values stand in
+    // for the caller's row.
+    QVariantMap m_stored;
+    bool m_showStored = false;
 };

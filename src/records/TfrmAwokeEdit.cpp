@@ -111,7 +111,7 @@ bool TfrmAwokeEdit::writeRecord(Database& db, qint64 id, qint64* savedId, QStrin
         return true;
     }
     *savedId = id;
-    return ReminderStore::update(db, r, error);
+    return written(ReminderStore::update(db, r, rowVersion()), error);
 }
 
 QWidget* TfrmAwokeEdit::firstField() const

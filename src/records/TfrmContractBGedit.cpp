@@ -485,7 +485,7 @@ bool TfrmContractBGedit::writeRecord(Database& db, qint64 id, qint64* savedId, Q
         *savedId = r.id;
     } else {
         *savedId = id;
-        if (!ChangeStore::update(db, r, !main, error))
+        if (!written(ChangeStore::update(db, r, rowVersion(), !main), error))
             return false;
     }
     if (!m_apply->isChecked())

@@ -201,7 +201,8 @@ bool TfrmHTBDedit::writeRecord(Database& db, qint64 id, qint64* savedId, QString
         return true;
     }
     *savedId = id;
-    return GoodsLineStore::update(db, l, m_variant == Variant::ListScreen, error);
+    return written(GoodsLineStore::update(db, l, rowVersion(), m_variant == Variant::ListScreen),
+                   error);
 }
 
 QWidget* TfrmHTBDedit::firstField() const

@@ -221,7 +221,7 @@ bool TfrmHTFJedit::writeRecord(Database& db, qint64 id, qint64* savedId, QString
     *savedId = id;
     // The content is read again only for a file chosen now; otherwise the
     // stored copy stays, whatever the file at the path has become.
-    return AttachmentStore::update(db, a, list, error) &&
+    return written(AttachmentStore::update(db, a, rowVersion(), list), error) &&
            (!m_fileChosen || AttachmentStore::updateContent(db, id, a.filePos, error));
 }
 

@@ -138,7 +138,8 @@ bool TfrmHTZXedit::writeRecord(Database& db, qint64 id, qint64* savedId, QString
         return true;
     }
     *savedId = id;
-    return ExecutionStore::update(db, e, m_variant == Variant::ListScreen, error);
+    return written(ExecutionStore::update(db, e, rowVersion(), m_variant == Variant::ListScreen),
+                   error);
 }
 
 QWidget* TfrmHTZXedit::firstField() const

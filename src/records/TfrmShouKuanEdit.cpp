@@ -157,7 +157,8 @@ bool TfrmShouKuanEdit::writeRecord(Database& db, qint64 id, qint64* savedId, QSt
         return true;
     }
     *savedId = id;
-    return ReceiptStore::update(db, r, m_variant == Variant::ListScreen, error);
+    return written(ReceiptStore::update(db, r, rowVersion(), m_variant == Variant::ListScreen),
+                   error);
 }
 
 QWidget* TfrmShouKuanEdit::firstField() const

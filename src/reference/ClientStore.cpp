@@ -175,18 +175,18 @@ bool insert(Database& db, Client* c, QString* error)
     return true;
 }
 
-bool update(Database& db, const Client& c, QString* error)
+RowVersion::Result update(Database& db, const Client& c, int version)
 {
-    SqlParams params = valueParams(c);
-    params.append({QStringLiteral(":ID"), c.id});
-    return db.exec(
+    return RowVersion::run(
+        db, QStringLiteral("Client"), c.id, version,
         QStringLiteral("Update Client Set F_code = :Code,F_Name = :Name,F_Type = :Type,"
                        "F_LinkMan = :LinkMan,F_Phone = :Phone,F_Address = :Address,"
                        "F_Postcode = :Postcode,F_fax = :fax,F_handPhone = :handPhone,F_Mem = :Mem,"
                        "F_useFlag = :UseFlag,F_bank = :bank,F_account = :account,"
                        "F_ratecode = :ratecode,F_homepage = :homepage,F_Email = :Email,"
-                       "F_enrol = :Enrol Where F_ID = :ID"),
-        params, error);
+                       "F_enrol = :Enrol,") +
+            RowVersion::increment() + QStringLiteral(" Where ") + RowVersion::condition(),
+        valueParams(c));
 }
 
 } // namespace ClientStore

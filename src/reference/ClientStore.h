@@ -2,6 +2,7 @@
 
 #include "data/CodeAllocation.h"
 #include "data/Database.h"
+#include "data/RowVersion.h"
 #include "data/SqlBuilder.h"
 
 #include <QString>
@@ -85,6 +86,6 @@ bool findByCode(Database& db, const QString& code, qint64* id, QString* error = 
 // Adds the unit (the new F_ID into client->id) or rewrites the row
 // client.id. Run inside the caller's transaction.
 bool insert(Database& db, Client* client, QString* error = nullptr);
-bool update(Database& db, const Client& client, QString* error = nullptr);
+RowVersion::Result update(Database& db, const Client& client, int version);
 
 } // namespace ClientStore

@@ -91,7 +91,7 @@ AllocatedCode proposeCode(Database& db)
     return nextCode(db);
 }
 
-bool save(Database& db, SaveMode mode, GoodsRecord* goods, QString* error)
+bool save(Database& db, SaveMode mode, GoodsRecord* goods, QString* error, RowVersion::Result* row)
 {
     TransactionGuard tx(db);
     QString why;
@@ -136,14 +136,17 @@ bool save(Database& db, SaveMode mode, GoodsRecord* goods, QString* error)
     };
     qint64 id = goods->id;
     if (mode == Modify) {
-        SqlParams withId = params;
-        withId << qMakePair(QStringLiteral(":ID"), QVariant(goods->id));
-        if (!db.exec(QStringLiteral("update t_goods set F_type = :type, F_code = :code, "
-                                    "F_name = :name, F_spec = :spec, F_unit = :unit, "
-                                    "F_price = :price, F_memo1 = :memo1, F_flag = :flag "
-                                    "where F_ID = :ID"),
-                     withId, &why))
-            return fail(why);
+        const RowVersion::Result written = RowVersion::run(
+            db, QStringLiteral("t_goods"), goods->id, goods->rowVersion,
+            QStringLiteral("update t_goods set F_type = :type, F_code = :code, F_name = :name, "
+                           "F_spec = :spec, F_unit = :unit, F_price = :price, F_memo1 = :memo1, "
+                           "F_flag = :flag, %1 where %2")
+                .arg(RowVersion::increment(), RowVersion::condition()),
+            params);
+        if (row)
+            *row = written;
+        if (!written.saved())
+            return fail(written.error);
     } else {
         if (!db.exec(QStringLiteral("insert into t_goods(F_type, F_code, F_name, F_spec, F_unit, "
                                     "F_price, F_memo1, F_flag) values(:type, :code, :name, "
@@ -161,6 +164,7 @@ bool save(Database& db, SaveMode mode, GoodsRecord* goods, QString* error)
         return fail(tx.error());
     goods->code = code;
     goods->id = id;
+    goods->rowVersion = mode == Modify ? goods->rowVersion + 1 : 0;
     return true;
 }
 

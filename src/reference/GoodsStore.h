@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CodeAllocation.h"
+#include "data/RowVersion.h"
 #include "data/SqlBuilder.h"
 
 #include <QString>
@@ -20,6 +21,7 @@ struct GoodsRecord
     double price = 0;
     QString memo;
     bool stopped = false;
+    int rowVersion = 0; // F_rowver as read; a modify writes only over it
 };
 
 // The SQL of the goods catalogue and its picker. Every typed or picked value
@@ -62,7 +64,10 @@ AllocatedCode proposeCode(Database& db);
 // inside it, so that two workstations never share one; a modify that would
 // give the goods another goods' code takes a fresh code instead. The code
 // written comes back in `goods->code`, the key in `goods->id`.
-bool save(Database& db, SaveMode mode, GoodsRecord* goods, QString* error = nullptr);
+// A modify writes only when the row still has goods->rowVersion: otherwise
+// nothing is written and `row` tells the conflict.
+bool save(Database& db, SaveMode mode, GoodsRecord* goods, QString* error = nullptr,
+          RowVersion::Result* row = nullptr);
 
 // The goods of a code; false when there is none (`error` empty) or on failure.
 bool read(Database& db, const QString& code, GoodsRecord* goods, QString* error = nullptr);

@@ -130,12 +130,15 @@ bool findByCode(Database& db, const QString& code, qint64* id, QString* error)
     return ok;
 }
 
-bool save(Database& db, Project* p, RecordModel* files, QString* error)
+bool save(Database& db, Project* p, RecordModel* files, QString* error, RowVersion::Result* row)
 {
     const QString code = p->code.trimmed();
+    // The files edited here first, at the versions they were read at.
+    if (files && !files->applyPending(db, kFiles, {{QStringLiteral(":F_GCcode"), code}}, error))
+        return false;
     if (p->id > 0) {
-        // The files follow a changed code, also those another workstation
-        // added meanwhile.
+        // The other files follow a changed code, also those another
+        // workstation added meanwhile.
         bool ok = false;
         const QVariant former =
             db.scalar(QStringLiteral("select F_code from GCitem where F_ID = :id"),
@@ -143,23 +146,30 @@ bool save(Database& db, Project* p, RecordModel* files, QString* error)
         if (!ok)
             return false;
         if (former.isValid() && former.toString() != code &&
-            !db.exec(QStringLiteral("update t_GCdetail set F_GCcode = :code "
-                                    "where F_GCcode = :former"),
+            !db.exec(QStringLiteral("update t_GCdetail set F_GCcode = :code, "
+                                    "F_rowver = F_rowver + 1 where F_GCcode = :former"),
                      {{QStringLiteral(":code"), code}, {QStringLiteral(":former"), former}}, error))
             return false;
     }
-    if (files && !files->applyPending(db, kFiles, {{QStringLiteral(":F_GCcode"), code}}, error))
-        return false;
     SqlParams params = valueParams(*p);
     if (p->id > 0) {
-        params.append({QStringLiteral(":ID"), p->id});
-        return db.exec(
+        const RowVersion::Result r = RowVersion::run(
+            db, QStringLiteral("GCitem"), p->id, p->rowVersion,
             QStringLiteral("Update GCitem Set F_code = :code,F_name = :name,F_type = :type,"
                            "F_FZRemp = :FZRemp,F_GCname = :GCname,F_GCtype = :GCtype,"
                            "F_GCpos = :GCpos,F_GCprice = :GCprice,F_GCphone = :GCphone,"
                            "F_fromDate = :fromDate,F_toDate = :toDate,F_memo1 = :memo1,"
-                           "F_useFlag = :useFlag Where F_ID = :ID"),
-            params, error);
+                           "F_useFlag = :useFlag,") +
+                RowVersion::increment() + QStringLiteral(" Where ") + RowVersion::condition(),
+            params);
+        if (row)
+            *row = r;
+        if (!r.saved()) {
+            setError(error, r.error);
+            return false;
+        }
+        p->rowVersion = r.version;
+        return true;
     }
     QSqlQuery q = db.prepare(
         QStringLiteral("Insert into GCitem(F_code,F_name,F_type,F_FZRemp,F_GCname,F_GCtype,"

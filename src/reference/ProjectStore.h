@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/RowVersion.h"
 #include "data/SqlBuilder.h"
 #include "reference/ClientStore.h"
 
@@ -28,6 +29,7 @@ struct Project
     QDate toDate;
     QString memo1;
     bool stopped = false; // F_useFlag
+    int rowVersion = 0;   // F_rowver as read; an update writes only over it
 };
 
 // The statements of the project windows. A project's related files
@@ -65,7 +67,10 @@ bool findByCode(Database& db, const QString& code, qint64* id, QString* error = 
 // the new one, then the project row (INSERT when project->id is 0, the new
 // F_ID into project->id; UPDATE otherwise). The file list keeps its pending
 // rows: a failed save can be run again and writes them once.
-bool save(Database& db, Project* project, RecordModel* files, QString* error = nullptr);
+// An existing project is written only when it still has rowVersion;
+// otherwise `row` tells the conflict.
+bool save(Database& db, Project* project, RecordModel* files, QString* error = nullptr,
+          RowVersion::Result* row = nullptr);
 
 // Deletes the projects with the code and their files, in one transaction of
 // its own.

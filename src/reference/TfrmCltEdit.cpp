@@ -260,7 +260,7 @@ bool TfrmCltEdit::writeRecord(Database& db, qint64 id, qint64* savedId, QString*
         return true;
     }
     *savedId = id;
-    return ClientStore::update(db, c, error);
+    return written(ClientStore::update(db, c, rowVersion()), error);
 }
 
 void TfrmCltEdit::afterCommit()

@@ -1,6 +1,7 @@
 #include "reference/TfrmCltMan.h"
 
 #include "common/DataGrid.h"
+#include "data/RowVersion.h"
 #include "data/TdmData.h"
 #include "platform/DispFormPos.h"
 #include "platform/UserDialogs.h"
@@ -54,6 +55,7 @@ void TfrmCltMan::deleteRecord()
     if (ShowMess(deleteQuestion(name), mkQuestion) != 1)
         return;
     if (dmData()->DeleteById(QStringLiteral("Client"),
-                             grid()->currentValue(QStringLiteral("F_ID")).toLongLong()))
+                             grid()->currentValue(QStringLiteral("F_ID")).toLongLong(),
+                             grid()->currentValue(RowVersion::column())))
         requery();
 }

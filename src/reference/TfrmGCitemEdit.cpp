@@ -260,7 +260,12 @@ bool TfrmGCitemEdit::writeRecord(Database& db, qint64 id, qint64* savedId, QStri
     p.toDate = m_toDate->date();
     p.memo1 = m_memo->toPlainText();
     p.stopped = m_stopped->isChecked();
-    if (!ProjectStore::save(db, &p, m_files->model(), error))
+    p.rowVersion = rowVersion();
+    RowVersion::Result row;
+    const bool saved = ProjectStore::save(db, &p, m_files->model(), error, &row);
+    if (row.conflicted())
+        return written(row, error);
+    if (!saved)
         return false;
     *savedId = p.id;
     return true;
@@ -309,4 +314,9 @@ void TfrmGCitemEdit::deleteFile()
 bool TfrmGCitemEdit::hasPendingRows() const
 {
     return m_files && m_files->model()->hasPendingChanges();
+}
+
+RecordModel* TfrmGCitemEdit::ownLines() const
+{
+    return m_files ? m_files->model() : nullptr;
 }

@@ -53,6 +53,7 @@ public:
 
 protected:
     bool hasPendingRows() const override;
+    RecordModel* ownLines() const override;
     void clearFields() override;
     void loadFields() override;
     bool checkFields() override;

@@ -3,6 +3,7 @@
 #include "codes/CodeCombos.h"
 #include "common/AmountBox.h"
 #include "common/DataGrid.h"
+#include "common/EditConflict.h"
 #include "common/EnterActsAsTab.h"
 #include "common/InputState.h"
 #include "common/MaxLength.h"
@@ -195,6 +196,7 @@ void TfrmGoodEdit::loadFields()
     m_memo->setPlainText(text("F_memo1"));
     m_unit->setCurrentText(text("F_unit"));
     m_flag->setChecked(grid && grid->currentValue(QStringLiteral("F_Flag")).toBool());
+    m_rowVersion = grid ? grid->currentValue(RowVersion::column()).toInt() : 0;
     markUnchanged();
 }
 
@@ -255,6 +257,7 @@ GoodsRecord TfrmGoodEdit::collect() const
     goods.price = m_price->value();
     goods.memo = m_memo->toPlainText();
     goods.stopped = m_flag->isChecked();
+    goods.rowVersion = m_rowVersion;
     return goods;
 }
 
@@ -269,18 +272,45 @@ bool TfrmGoodEdit::store()
     }
     GoodsRecord goods = collect();
     QString error;
-    if (!GoodsStore::save(dmData()->db(), GoodsStore::SaveMode(m_mode), &goods, &error)) {
+    RowVersion::Result written;
+    if (!GoodsStore::save(dmData()->db(), GoodsStore::SaveMode(m_mode), &goods, &error, &written)) {
+        if (written.conflicted())
+            return resolveConflict(written);
         qWarning().noquote() << Messages::saveFailed() << error;
         ShowFailure(Messages::saveFailed(), error);
         return false;
     }
     m_saved = goods;
+    m_rowVersion = goods.rowVersion;
     // The window shows the code that was written.
     m_code->setText(goods.code);
     markUnchanged();
     if (m_caller.reopen && m_caller.reopen())
         placeList(goods.code);
     return true;
+}
+
+bool TfrmGoodEdit::resolveConflict(const RowVersion::Result& row)
+{
+    DataGrid* grid = m_caller.grid;
+    const EditConflict::Captions captions =
+        grid ? EditConflict::fromColumns(grid->model()->columns()) : EditConflict::Captions();
+    switch (EditConflict::ask(row, captions, false)) {
+    case ConflictChoice::KeepEditing:
+        // The list read again holds the goods as stored now.
+        if (!grid || !m_caller.reopen || !m_caller.reopen())
+            return false;
+        if (const int at = grid->model()->findRow(QStringLiteral("F_ID"), row.id); at >= 0) {
+            grid->setCurrentRow(at);
+            m_shown = EditConflict::keepEditing(m_fields, m_shown, [this] { loadFields(); });
+        }
+        return false;
+    case ConflictChoice::Overwrite:
+        m_rowVersion = row.version;
+        return store();
+    default:
+        return false;
+    }
 }
 
 bool TfrmGoodEdit::save()

@@ -77,10 +77,14 @@ private:
     GoodsRecord collect() const;
     // Checks and writes; re-reads the caller's list. The window stays open.
     bool store();
+    // Another workstation changed or deleted the goods since they were
+    // read: the operator chooses. True when then saved.
+    bool resolveConflict(const RowVersion::Result& row);
     void markUnchanged();
     void placeList(const QString& code);
 
     CallerList m_caller;
+    int m_rowVersion = 0; // F_rowver of the goods as loaded
     Mode m_mode = AddMode;
     QComboBox* m_type = nullptr;
     QLineEdit* m_code = nullptr;

@@ -3,6 +3,7 @@
 #include "codes/CodeCombos.h"
 #include "common/DataGrid.h"
 #include "data/DataServicesUi.h"
+#include "data/RowVersion.h"
 #include "data/TdmData.h"
 #include "platform/DispFormPos.h"
 #include "platform/UserDialogs.h"
@@ -139,6 +140,7 @@ void TfrmGoodSet::deleteGoods()
         return;
     // Lines that carry the code keep their own copies of it.
     if (dmData()->DeleteById(QStringLiteral("t_goods"),
-                             grid()->currentValue(QStringLiteral("F_ID")).toLongLong()))
+                             grid()->currentValue(QStringLiteral("F_ID")).toLongLong(),
+                             grid()->currentValue(RowVersion::column())))
         requery();
 }

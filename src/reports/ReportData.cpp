@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/RecordModel.h"
+#include "data/RowVersion.h"
 #include "data/Session.h"
 #include "data/StoredDate.h"
 
@@ -180,6 +181,9 @@ ReportDataset ReportDataset::fromModel(const QString& name, const RecordModel& m
     QList<int> fieldOfColumn;
     for (int f = 0; f < records.fieldCount(); ++f) {
         const RecordSet::Field& field = records.field(f);
+        // The row version is the editing's own, nothing to print.
+        if (field.name.compare(RowVersion::column(), Qt::CaseInsensitive) == 0)
+            continue;
         ReportColumn c;
         c.name = field.name;
         c.title = field.name;

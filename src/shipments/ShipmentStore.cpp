@@ -36,7 +36,8 @@ SqlParams headerParams(const Shipment& s, double total)
 }
 
 bool writeHeader(Database& db, const Shipment& s, bool isNew, ShipmentWriter writer,
-                 const QString& code, double total, qint64* savedId, QString* error)
+                 const QString& code, double total, qint64* savedId, QString* error,
+                 RowVersion::Result* row)
 {
     SqlParams params = headerParams(s, total);
     const bool edit = writer == ShipmentWriter::EditWindow;
@@ -68,7 +69,6 @@ bool writeHeader(Database& db, const Shipment& s, bool isNew, ShipmentWriter wri
         *savedId = db.lastInsertedId();
         return true;
     }
-    params.append({QStringLiteral(":ID"), s.id});
     QString sql;
     if (edit) {
         // The edit window never moves a shipment to another contract.
@@ -76,17 +76,21 @@ bool writeHeader(Database& db, const Shipment& s, bool isNew, ShipmentWriter wri
             "Update t_FHrec Set F_OLDcode = :OLDcode,F_FHemp = :FHemp,F_FHdate = :FHdate,"
             "F_SHemp = :SHemp,F_SHdate = :SHdate,F_SHaddress = :SHaddress,F_SHphone = :SHphone,"
             "F_SHhandPhone = :SHhandPhone,F_FHfilePath = :FHfilePath,F_memo1 = :memo1,"
-            "F_operName = :operName,F_totalPrice = :totalPrice Where F_ID = :ID");
+            "F_operName = :operName,F_totalPrice = :totalPrice,");
     } else {
         params.append({QStringLiteral(":cltID"), s.cltID});
         sql = QStringLiteral(
             "Update t_FHrec Set F_cltID = :cltID,F_OLDcode = :OLDcode,F_FHemp = :FHemp,"
             "F_FHdate = :FHdate,F_SHemp = :SHemp,F_SHdate = :SHdate,F_SHaddress = :SHaddress,"
             "F_SHphone = :SHphone,F_FHfilePath = :FHfilePath,F_memo1 = :memo1,"
-            "F_operName = :operName,F_totalPrice = :totalPrice Where F_ID = :ID");
+            "F_operName = :operName,F_totalPrice = :totalPrice,");
     }
+    sql += RowVersion::increment() + QStringLiteral(" Where ") + RowVersion::condition();
     *savedId = s.id;
-    return db.exec(sql, params, error);
+    *row = RowVersion::run(db, QStringLiteral("t_FHrec"), s.id, s.rowVersion, sql, params);
+    if (!row->saved() && error)
+        *error = row->error;
+    return row->saved();
 }
 
 } // namespace
@@ -110,7 +114,8 @@ AllocatedCode nextCode(Database& db, const QDate& day)
 QString dayListSql()
 {
     return QStringLiteral(
-        "Select fh.F_ID,fh.F_cltID,fh.F_code,fh.F_OLDcode,fh.F_FHemp, fh.F_FHdate,fh.F_SHemp,"
+        "Select fh.F_ID,fh.F_rowver,fh.F_cltID,fh.F_code,fh.F_OLDcode,fh.F_FHemp, "
+        "fh.F_FHdate,fh.F_SHemp,"
         "fh.F_SHdate,fh.F_SHaddress,fh.F_SHphone,fh.F_FHfilePath, fh.F_memo1,fh.F_editDate,"
         "fh.F_totalPrice,fh.F_operName, c.F_code as F_HTcode,c.F_name as F_HTname "
         "from t_FHrec as fh Left join Contract as c on fh.F_cltID = c.F_cltID "
@@ -173,8 +178,9 @@ double linesTotal(const RecordModel& lines)
 }
 
 bool save(Database& db, Shipment* shipment, RecordModel* lines, ShipmentWriter writer,
-          QString* error)
+          QString* error, RowVersion::Result* row)
 {
+    RowVersion::Result written;
     const bool isNew = shipment->id == 0;
     TransactionGuard tx(db);
     if (!tx.isActive()) {
@@ -201,7 +207,11 @@ bool save(Database& db, Shipment* shipment, RecordModel* lines, ShipmentWriter w
         total = linesTotal(*lines);
     }
     qint64 savedId = 0;
-    if (!writeHeader(db, *shipment, isNew, writer, code, total, &savedId, error))
+    const bool ok =
+        writeHeader(db, *shipment, isNew, writer, code, total, &savedId, error, &written);
+    if (row)
+        *row = written;
+    if (!ok)
         return false;
     if (!tx.commit()) {
         if (error)
@@ -210,10 +220,12 @@ bool save(Database& db, Shipment* shipment, RecordModel* lines, ShipmentWriter w
     }
     shipment->id = savedId;
     shipment->code = code;
+    shipment->rowVersion = isNew ? 0 : written.version;
     return true;
 }
 
-bool deleteShipment(Database& db, const QString& code, QString* error)
+bool deleteShipment(Database& db, const QString& code, QString* error,
+                    const RowVersion::VersionedId* row, RowVersion::Result* result)
 {
     TransactionGuard tx(db);
     if (!tx.isActive()) {
@@ -225,6 +237,20 @@ bool deleteShipment(Database& db, const QString& code, QString* error)
     // Lines first, so that no line is ever left without its shipment.
     if (!db.exec(QStringLiteral("Delete From t_FHdetail Where F_code = :code"), params, error))
         return false;
+    if (row) {
+        // The shipment at the version it was read; changed meanwhile, the
+        // lines come back with the rollback.
+        const RowVersion::Result r =
+            RowVersion::remove(db, QStringLiteral("t_FHrec"), row->id, row->version);
+        if (result)
+            *result = r;
+        if (r.outcome == RowVersion::Outcome::Conflict ||
+            r.outcome == RowVersion::Outcome::Failed) {
+            if (error)
+                *error = r.error;
+            return false;
+        }
+    }
     if (!db.exec(QStringLiteral("Delete From t_FHrec Where F_code = :code"), params, error))
         return false;
     if (!tx.commit()) {
@@ -238,7 +264,8 @@ bool deleteShipment(Database& db, const QString& code, QString* error)
 SqlBuilder queryStatement(const SqlDialect& dialect, const ShipmentQueryCriteria& c)
 {
     SqlBuilder b(QStringLiteral(
-        "Select fh.F_ID,fh.F_cltID,fh.F_code,fh.F_OLDcode,fh.F_FHemp,fh.F_FHdate, fh.F_SHemp,"
+        "Select fh.F_ID,fh.F_rowver,fh.F_cltID,fh.F_code,fh.F_OLDcode,fh.F_FHemp,fh.F_FHdate, "
+        "fh.F_SHemp,"
         "fh.F_SHdate,fh.F_SHaddress,fh.F_SHphone,fh.F_FHfilePath,fh.F_memo1, fh.F_editDate,"
         "fh.F_totalPrice,fh.F_operName,c.F_code as F_HTcode,c.F_name as F_HTname,c.F_GCcode,"
         "c.F_GCname from t_FHrec as fh Left join Contract as c on fh.F_cltID = c.F_cltID "

@@ -2,6 +2,7 @@
 
 #include "data/CodeAllocation.h"
 #include "data/Database.h"
+#include "data/RowVersion.h"
 #include "data/SqlBuilder.h"
 
 #include <QDate>
@@ -29,6 +30,7 @@ struct Shipment
     QString filePath;
     QString memo1;
     QString operName;
+    int rowVersion = 0; // F_rowver as read; an update writes only over it
 };
 
 // Who saves a shipment. The management window may move a shipment to
@@ -94,13 +96,20 @@ double linesTotal(const RecordModel& lines);
 // its code and entry date (today) here. On success `shipment` holds the
 // saved key and code; the line set still holds its pending edits until the
 // caller reads it again. On failure nothing is stored, `shipment` and the
-// pending lines are unchanged.
+// pending lines are unchanged. An existing shipment is written only when it
+// still has shipment->rowVersion; otherwise `row` tells the conflict. On
+// success shipment->rowVersion is the new version.
 bool save(Database& db, Shipment* shipment, RecordModel* lines, ShipmentWriter writer,
-          QString* error = nullptr);
+          QString* error = nullptr, RowVersion::Result* row = nullptr);
 
 // Removes a shipment and its lines (lines first) in one transaction;
 // nothing changes on failure.
-bool deleteShipment(Database& db, const QString& code, QString* error = nullptr);
+// With `row` (the shipment's key and version as read), a shipment another
+// workstation changed meanwhile is not deleted (`result` tells it); one it
+// deleted already counts as deleted.
+bool deleteShipment(Database& db, const QString& code, QString* error = nullptr,
+                    const RowVersion::VersionedId* row = nullptr,
+                    RowVersion::Result* result = nullptr);
 
 // The shipment query: the shipments with their contract and project that
 // meet every criterion set, by code. The goods criteria must all hold on

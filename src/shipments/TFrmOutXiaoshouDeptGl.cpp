@@ -3,10 +3,12 @@
 #include "codes/CodeCombos.h"
 #include "common/CheckedDate.h"
 #include "common/DataGrid.h"
+#include "common/EditConflict.h"
 #include "common/EnterActsAsTab.h"
 #include "common/GoodsGrid.h"
 #include "common/GridLayouts.h"
 #include "common/GridLayoutStore.h"
+#include "common/InputState.h"
 #include "common/MaxLength.h"
 #include "common/PickerRegistry.h"
 #include "contracts/TDlgContractXz.h"
@@ -401,7 +403,7 @@ void TFrmOutXiaoshouDeptGl::showBlank()
         ShowFailure(Messages::openFailed(), error);
 }
 
-void TFrmOutXiaoshouDeptGl::showShipment(int row)
+void TFrmOutXiaoshouDeptGl::showShipment(int row, bool withLines)
 {
     m_row = row;
     auto v = [&](const char* field) { return m_list.value(row, QLatin1String(field)); };
@@ -420,7 +422,36 @@ void TFrmOutXiaoshouDeptGl::showShipment(int row)
     m_filePath->setText(v("F_FHfilePath").toString());
     m_memo->setPlainText(v("F_memo1").toString());
     m_operName->setText(v("F_operName").toString());
-    readLines(m_code->text());
+    if (withLines)
+        readLines(m_code->text());
+}
+
+bool TFrmOutXiaoshouDeptGl::resolveConflict(const RowVersion::Result& conflict)
+{
+    switch (EditConflict::ask(conflict, EditConflict::fromColumns(m_list.columns()), true)) {
+    case ConflictChoice::KeepEditing: {
+        QVariantMap stored;
+        bool exists = true;
+        QString error;
+        if (!RowVersion::readRow(dmData()->db(), conflict.table, conflict.id, &stored, &exists,
+                                 &error)) {
+            ShowFailure(Messages::openFailed(), error);
+            return false;
+        }
+        m_list.takeStored(conflict.id, stored);
+        m_shown = EditConflict::keepEditing(this, m_shown, [this] { showShipment(m_row, false); });
+        return false;
+    }
+    case ConflictChoice::Overwrite:
+        m_list.adoptVersion(conflict.id, conflict.version);
+        return saveShipment();
+    case ConflictChoice::SaveAsNew:
+        m_isNew = true;
+        return saveShipment();
+    case ConflictChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool TFrmOutXiaoshouDeptGl::readLines(const QString& code)
@@ -458,6 +489,7 @@ void TFrmOutXiaoshouDeptGl::modifyShipment()
     m_isNew = false;
     showShipment(m_row);
     setEditing(true);
+    m_shown = InputState(this);
     m_fhDate->setFocus();
 }
 
@@ -475,6 +507,7 @@ bool TFrmOutXiaoshouDeptGl::saveShipment()
         return false;
     Shipment s;
     s.id = m_isNew ? 0 : m_list.value(m_row, QStringLiteral("F_ID")).toLongLong();
+    s.rowVersion = m_isNew ? 0 : m_list.value(m_row, RowVersion::column()).toInt();
     s.cltID = m_cltID;
     s.code = m_code->text();
     s.oldCode = m_oldCode->text();
@@ -491,7 +524,11 @@ bool TFrmOutXiaoshouDeptGl::saveShipment()
     RecordModel* lines = m_lines->model();
     ShipmentStore::dropEmptyLines(lines);
     QString error;
-    if (!ShipmentStore::save(dmData()->db(), &s, lines, ShipmentWriter::Management, &error)) {
+    RowVersion::Result written;
+    if (!ShipmentStore::save(dmData()->db(), &s, lines, ShipmentWriter::Management, &error,
+                             &written)) {
+        if (written.conflicted())
+            return resolveConflict(written);
         // Still editing, with the values and the pending lines as they were.
         ShowFailure(Messages::saveFailed(), error);
         return false;
@@ -535,7 +572,15 @@ void TFrmOutXiaoshouDeptGl::deleteShipment()
     if (ShowMess(tr("真的要删除当前合同发货单 %1吗？").arg(code), mkQuestion) != 1)
         return;
     QString error;
-    if (!ShipmentStore::deleteShipment(dmData()->db(), code, &error)) {
+    const RowVersion::VersionedId row{m_list.value(m_row, QStringLiteral("F_ID")).toLongLong(),
+                                      m_list.value(m_row, RowVersion::column()).toInt()};
+    RowVersion::Result written;
+    if (!ShipmentStore::deleteShipment(dmData()->db(), code, &error, &row, &written)) {
+        if (written.outcome == RowVersion::Outcome::Conflict) {
+            ShowMess(Messages::changedNotDeleted(), mkWarning);
+            readList();
+            return;
+        }
         ShowFailure(Messages::saveFailed(), error);
         return;
     }

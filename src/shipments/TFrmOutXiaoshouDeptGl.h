@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QVariantList>
 
 class CheckedDate;
 class DataGrid;
@@ -94,7 +95,11 @@ private:
     void buildLines();
     void setEditing(bool editing);
     void showBlank();
-    void showShipment(int row);
+    // `withLines` false keeps the lines grid (and its pending edits).
+    void showShipment(int row, bool withLines = true);
+    // Another workstation changed or deleted the shipment since the list
+    // was read: the operator chooses. True when then saved.
+    bool resolveConflict(const RowVersion::Result& conflict);
     bool readLines(const QString& code);
     void updatePaging(RecordNavigator::Move move);
     void chooseFile();
@@ -126,6 +131,7 @@ private:
 
     RecordModel m_list;
     int m_row = -1;
+    QVariantList m_shown; // the fields when editing began
     bool m_editing = false;
     bool m_isNew = false;
     int m_cltID = -1;

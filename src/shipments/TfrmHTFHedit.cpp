@@ -224,8 +224,10 @@ void TfrmHTFHedit::loadFields()
     m_shHandPhone->setText(v("F_SHhandPhone").toString());
     m_filePath->setText(v("F_FHfilePath").toString());
     m_memo->setPlainText(v("F_memo1").toString());
-    // Pending line edits of the shipment left behind are dropped.
-    readLines(ShipmentStore::linesParams(m_code->text()));
+    // Pending line edits of the shipment left behind are dropped; those of
+    // this shipment stay while the stored header is taken in.
+    if (!showingStoredRecord())
+        readLines(ShipmentStore::linesParams(m_code->text()));
 }
 
 bool TfrmHTFHedit::checkFields()
@@ -259,7 +261,12 @@ bool TfrmHTFHedit::writeRecord(Database& db, qint64 id, qint64* savedId, QString
     RecordModel* lines = m_lines ? m_lines->model() : nullptr;
     if (lines)
         ShipmentStore::dropEmptyLines(lines);
-    if (!ShipmentStore::save(db, &s, lines, ShipmentWriter::EditWindow, error))
+    s.rowVersion = rowVersion();
+    RowVersion::Result row;
+    const bool saved = ShipmentStore::save(db, &s, lines, ShipmentWriter::EditWindow, error, &row);
+    if (mode() == ModifyMode && row.conflicted())
+        return written(row, error);
+    if (!saved)
         return false;
     *savedId = s.id;
     m_code->setText(s.code);
@@ -323,4 +330,9 @@ int OpenShipmentEdit(SubRecordEdit::Mode mode, DataGrid* shipments, DataGrid* li
 bool TfrmHTFHedit::hasPendingRows() const
 {
     return m_lines && m_lines->model()->hasPendingChanges();
+}
+
+RecordModel* TfrmHTFHedit::ownLines() const
+{
+    return m_lines ? m_lines->model() : nullptr;
 }
