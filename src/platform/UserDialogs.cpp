@@ -1,5 +1,7 @@
 #include "platform/UserDialogs.h"
 
+#include "platform/DatabaseChoice.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -17,6 +19,16 @@ std::unique_ptr<JobProgress> UserDialogs::startProgress(const QString& title, co
     Q_UNUSED(title);
     Q_UNUSED(cancellable);
     return std::make_unique<TerminalProgress>(text);
+}
+
+std::optional<DatabaseChoice> UserDialogs::chooseDatabase(const DatabaseChoiceRequest& request)
+{
+    const QString file = openFileName(request.title, request.dir, request.filter);
+    if (file.isEmpty())
+        return std::nullopt;
+    DatabaseChoice choice;
+    choice.file = file;
+    return choice;
 }
 
 UserDialogs& UserDialogs::current()
