@@ -1,6 +1,8 @@
+#include "data/DatabaseLocation.h"
 #include "data/Schema.h"
 #include "data/TdmData.h"
 #include "platform/AppPaths.h"
+#include "platform/DatabaseChoice.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TestSupport.h"
@@ -23,6 +25,11 @@ private slots:
     void pickedFilesFolderIsStoredAndOpened();
     void retriesUntilAGoodFolderIsPicked();
     void folderIsUsedEvenWhenSettingsCannotBeWritten();
+    void serverChosenIsStoredWithoutPassword_data();
+    void serverChosenIsStoredWithoutPassword();
+    void fileChosenAfterAServer();
+    void serverIsUsedEvenWhenSettingsCannotBeWritten();
+    void unreachableServerTestSaysWhy();
     void refusedFileIsUntouched_data();
     void refusedFileIsUntouched();
     void unstampedDatabaseIsConvertedOnTheOperatorsYes();
@@ -171,6 +178,157 @@ void TstConnection::folderIsUsedEvenWhenSettingsCannotBeWritten()
     QVERIFY(dm.Connect());
     QCOMPARE(dm.db().filePath(), good.filePath("Contract.db"));
     QCOMPARE(ui.dialogs().size(), 1);
+}
+
+namespace {
+
+// A server no libpq connection reaches: its socket folder does not exist.
+const QString kNowhere = QStringLiteral("/nonexistent-socket-folder");
+
+DatabaseChoice serverChoice(const QString& server, const QString& password)
+{
+    DatabaseChoice choice;
+    choice.kind = DatabaseChoice::Kind::Server;
+    choice.server = server;
+    choice.password = password;
+    return choice;
+}
+
+QByteArray configBytes()
+{
+    QFile f(AppPaths::configFile());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TstConnection::serverChosenIsStoredWithoutPassword_data()
+{
+    QTest::addColumn<QString>("server");         // as typed in the dialog
+    QTest::addColumn<QString>("password");       // typed beside it
+    QTest::addColumn<QStringList>("connection"); // what the stored string holds
+    QTest::addColumn<QString>("service");
+
+    const QString host = "host=" + kNowhere;
+    QTest::newRow("connection string, password typed")
+        << host + " dbname=contracts user=li"
+        << "s3cret" << QStringList{host, "user=li"} << QString();
+    QTest::newRow("password inside the connection string")
+        << host + " dbname=contracts user=li password=s3cret" << QString()
+        << QStringList{"host='" + kNowhere + "'", "user='li'", "dbname='contracts'"} << QString();
+    QTest::newRow("password inside a URI")
+        << "postgresql://li:s3cret@/contracts?host=" + kNowhere << QString()
+        << QStringList{"host='" + kNowhere + "'", "user='li'"} << QString();
+    QTest::newRow("service name") << "contracts-test-nowhere"
+                                  << "s3cret" << QStringList{} << "contracts-test-nowhere";
+}
+
+// The loop's connection dialog may name a server: it is stored for the next
+// start and tried at once; its password never reaches config.ini.
+void TstConnection::serverChosenIsStoredWithoutPassword()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, password);
+    QFETCH(QStringList, connection);
+    QFETCH(QString, service);
+    TempExeDir dir; // no database
+    dir.writeConfig("[config]\nds=\n");
+    ScriptedDialogs ui;
+    ui.queueDatabaseChoice(serverChoice(server, password));
+    ui.queueDatabaseChoice(std::nullopt);
+    TdmData dm;
+    int retries = 0;
+    TdmData::ConnectHooks hooks;
+    hooks.retrying = [&] { ++retries; };
+    QVERIFY(!dm.Connect(hooks));
+    QCOMPARE(retries, 1);
+
+    IniFile ini(AppPaths::configFile());
+    QCOMPARE(ini.readString("config", "engine"), QStringLiteral("postgresql"));
+    const QString stored = ini.readString("config", "connection");
+    QCOMPARE(stored.isEmpty(), connection.isEmpty());
+    for (const QString& part : connection)
+        QVERIFY2(stored.contains(part), qPrintable(stored));
+    QVERIFY(DatabaseLocation::isServer(stored) || stored.isEmpty());
+    QCOMPARE(ini.readString("config", "service"), service);
+    QVERIFY(!configBytes().contains("s3cret"));
+    QVERIFY(!configBytes().contains("password"));
+    QVERIFY(dm.usesServer());
+
+    // The server was tried and said why it failed; the dialog came back on it.
+    QCOMPARE(ui.lastKind(), int(mkError));
+    QVERIFY2(ui.lastText().contains("无法连接数据库服务器"), qPrintable(ui.lastText()));
+    QVERIFY(!ui.lastText().contains("s3cret"));
+    QCOMPARE(ui.databaseRequests().size(), 2);
+    const DatabaseChoice shown = ui.databaseRequests().last().current;
+    QVERIFY(shown.isServer());
+    QCOMPARE(shown.server, connection.isEmpty() ? service : stored);
+    QVERIFY(shown.password.isEmpty());
+    QCOMPARE(ui.databaseRequests().last().title, QStringLiteral("连接网络数据库"));
+}
+
+void TstConnection::fileChosenAfterAServer()
+{
+    TempExeDir dir;
+    dir.writeConfig("[config]\nengine=postgresql\nconnection=host=" + kNowhere.toUtf8() +
+                    " dbname=contracts\n");
+    QTemporaryDir shared;
+    makeContractDatabase(shared.path());
+    ScriptedDialogs ui;
+    DatabaseChoice file;
+    file.file = shared.filePath("any.db");
+    ui.queueDatabaseChoice(file);
+    TdmData dm;
+    QVERIFY(dm.Connect());
+    QVERIFY(!dm.db().isServer());
+    QCOMPARE(dm.db().filePath(), shared.filePath("Contract.db"));
+    // The server failed first, saying why; the dialog opened on it.
+    QCOMPARE(ui.messages().size(), 1);
+    QVERIFY(ui.databaseRequests().first().current.isServer());
+    QCOMPARE(ui.databaseRequests().first().current.server,
+             "host=" + kNowhere + " dbname=contracts");
+    IniFile ini(AppPaths::configFile());
+    QCOMPARE(ini.readString("config", "engine"), QStringLiteral("sqlite"));
+    QCOMPARE(ini.readString("config", "ds"), shared.path() + "/");
+    // The server stays written down, offered the next time the dialog opens.
+    QCOMPARE(ini.readString("config", "connection"), "host=" + kNowhere + " dbname=contracts");
+    QVERIFY(!dm.connectionRequest().current.isServer());
+    QCOMPARE(dm.connectionRequest().current.file, shared.filePath("Contract.db"));
+    QCOMPARE(dm.connectionRequest().current.server, "host=" + kNowhere + " dbname=contracts");
+}
+
+void TstConnection::serverIsUsedEvenWhenSettingsCannotBeWritten()
+{
+    TempExeDir dir;
+    QVERIFY(QDir().mkpath(AppPaths::configFile())); // a folder: cannot be written
+    ScriptedDialogs ui;
+    ui.queueDatabaseChoice(serverChoice("host=" + kNowhere + " dbname=x", QString()));
+    TdmData dm;
+    QVERIFY(!dm.Connect());
+    // The second attempt was the server, not the data folder again.
+    QVERIFY(dm.usesServer());
+    QCOMPARE(dm.databasePath(), "host=" + kNowhere + " dbname=x");
+    QVERIFY2(ui.lastText().contains("无法连接数据库服务器"), qPrintable(ui.lastText()));
+    QVERIFY(dm.connectionRequest().current.isServer());
+}
+
+void TstConnection::unreachableServerTestSaysWhy()
+{
+    TempExeDir dir;
+    TdmData dm;
+    const DatabaseChoiceRequest request = dm.connectionRequest();
+    QVERIFY(request.testServer);
+    QVERIFY(!request.current.isServer());
+    QString message, details;
+    QVERIFY(!request.testServer(
+        serverChoice("host=" + kNowhere + " dbname=x password=s3cret", QString()), &message,
+        &details));
+    QVERIFY2(message.contains("无法连接数据库服务器"), qPrintable(message));
+    QVERIFY(!message.contains("s3cret"));
+    QVERIFY(!details.isEmpty());
+    QVERIFY(
+        !request.testServer(serverChoice("contracts-test-nowhere", QString()), &message, &details));
+    QVERIFY2(message.contains("service=contracts-test-nowhere"), qPrintable(message));
 }
 
 void TstConnection::refusedFileIsUntouched_data()

@@ -11,7 +11,9 @@
 #include "data/TdmData.h"
 #include "maintenance/DemoData.h"
 #include "operators/LoginService.h"
+#include "platform/AppPaths.h"
 #include "platform/Clock.h"
+#include "platform/DatabaseChoice.h"
 #include "platform/IniFile.h"
 #include "platform/Language.h"
 #include "platform/Messages.h"
@@ -73,6 +75,8 @@ private slots:
     void captionsTranslatedWhereShown();
     void choosingALanguage_data();
     void choosingALanguage();
+    void connectNetworkDataStoresTheChoice_data();
+    void connectNetworkDataStoresTheChoice();
 
 private:
     TFrmMain* open(const QString& oper = "admin");
@@ -667,6 +671,100 @@ void TstMainWindowGui::captionsTranslatedWhereShown()
     tree->setCurrentItem(tree->topLevelItem(0)->child(1));
     emit tree->itemDoubleClicked(tree->currentItem(), 0);
     QCOMPARE(listedCodes(), QStringList{"HT-04"});
+}
+
+void TstMainWindowGui::connectNetworkDataStoresTheChoice_data()
+{
+    QTest::addColumn<int>("kind"); // -1 cancel, else DatabaseChoice::Kind
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("password");
+    // The keys of section config afterwards.
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("connection");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("ds");
+
+    const int file = int(DatabaseChoice::Kind::File);
+    const int server = int(DatabaseChoice::Kind::Server);
+    QTest::newRow("file") << file << "/srv/share/合同/other.db" << QString() << "sqlite"
+                          << QString() << QString() << "/srv/share/合同/";
+    QTest::newRow("server, password typed")
+        << server << "host=db1 dbname=contracts user=li"
+        << "s3cret"
+        << "postgresql"
+        << "host=db1 dbname=contracts user=li" << QString() << QString();
+    QTest::newRow("server, password in the string")
+        << server << "host=db1 dbname=contracts user=li password=s3cret" << QString()
+        << "postgresql"
+        << "user='li' dbname='contracts' host='db1'" << QString() << QString();
+    QTest::newRow("service") << server << "contracts"
+                             << "s3cret"
+                             << "postgresql" << QString() << "contracts" << QString();
+    QTest::newRow("cancel") << -1 << QString() << QString() << QString() << QString() << QString()
+                            << QString();
+}
+
+// "连接网络数据" offers the connection dialog on the running database and
+// stores the choice for the next start; the running connection stays.
+void TstMainWindowGui::connectNetworkDataStoresTheChoice()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, password);
+    QFETCH(QString, engine);
+    QFETCH(QString, connection);
+    QFETCH(QString, service);
+    QFETCH(QString, ds);
+    open();
+    const QString running = m_dm->db().filePath();
+    const auto config = [] {
+        QFile f(AppPaths::configFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = config();
+    if (kind < 0) {
+        m_ui->queueDatabaseChoice(std::nullopt);
+    } else {
+        DatabaseChoice choice;
+        choice.kind = DatabaseChoice::Kind(kind);
+        (choice.isServer() ? choice.server : choice.file) = typed;
+        choice.password = password;
+        m_ui->queueDatabaseChoice(choice);
+    }
+    m_main->commands()->action(505)->trigger();
+    QCOMPARE(m_ui->databaseRequests().size(), 1);
+    const DatabaseChoiceRequest& asked = m_ui->databaseRequests().first();
+    QCOMPARE(asked.title, QStringLiteral("连接网络数据库"));
+    QCOMPARE(asked.dir, m_exe->path());
+    QVERIFY(!asked.current.isServer());
+    QCOMPARE(asked.current.file, running);
+    QVERIFY(asked.testServer);
+    QVERIFY(m_ui->messages().isEmpty());
+
+    QCOMPARE(m_dm->db().filePath(), running);
+    QVERIFY(m_dm->db().isOpen());
+    if (kind < 0) {
+        QCOMPARE(config(), before);
+        return;
+    }
+    IniFile ini(AppPaths::configFile());
+    QCOMPARE(ini.readString("config", "engine"), engine);
+    if (connection.startsWith("user="))
+        for (const QString& part : connection.split(' '))
+            QVERIFY2(ini.readString("config", "connection").contains(part),
+                     qPrintable(ini.readString("config", "connection")));
+    else
+        QCOMPARE(ini.readString("config", "connection"), connection);
+    QCOMPARE(ini.readString("config", "service"), service);
+    if (!ds.isEmpty())
+        QCOMPARE(ini.readString("config", "ds"), ds);
+    QVERIFY(!config().contains("s3cret"));
+    QVERIFY(!config().contains("password"));
+    // The next time the dialog opens on what was stored.
+    m_main->commands()->action(505)->trigger();
+    const DatabaseChoice next = m_ui->databaseRequests().last().current;
+    QCOMPARE(next.isServer(), kind == int(DatabaseChoice::Kind::Server));
+    QVERIFY(next.password.isEmpty());
 }
 
 QTEST_MAIN(TstMainWindowGui)

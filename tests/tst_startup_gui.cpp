@@ -5,7 +5,10 @@
 #include "operators/LoginDialog.h"
 #include "operators/LoginService.h"
 #include "platform/AppPaths.h"
+#include "platform/DatabaseChoiceDialog.h"
 #include "platform/DispFormPos.h"
+#include "platform/IniFile.h"
+#include "platform/Language.h"
 #include "platform/QtUserDialogs.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/GuiTestSupport.h"
@@ -14,9 +17,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -54,6 +60,13 @@ private slots:
     void titlesReadAsDescribed_data();
     void titlesReadAsDescribed();
     void dispFormPosCentresOnOwner();
+    void connectionDialogOffersBothKinds();
+    void connectionDialogTestsTheServer_data();
+    void connectionDialogTestsTheServer();
+    void qtConnectionDialogAnswers_data();
+    void qtConnectionDialogAnswers();
+    void serverChosenAtStartIsOpened();
+    void serverTestLooksAtTheDatabase();
 };
 
 void TstStartUpGui::initTestCase()
@@ -112,6 +125,7 @@ void TstStartUpGui::cancelledConnectionEndsTheProgram()
 
 void TstStartUpGui::pickedFolderThenStarts()
 {
+    SKIP_ON_SERVER("a folder is picked");
     TempExeDir dir;
     QTemporaryDir shared;
     makeContractDatabase(shared.path());
@@ -140,6 +154,7 @@ void TstStartUpGui::cancelledLoginEndsTheProgram()
 
 void TstStartUpGui::readOnlyDatabaseStartsWithAWarning()
 {
+    SKIP_ON_SERVER("a read-only folder");
     TempExeDir dir;
     const QString file = makeContractDatabase(dir.file("data"));
     {
@@ -298,6 +313,227 @@ void TstStartUpGui::dispFormPosCentresOnOwner()
     list.setObjectName("TestListWindow");
     DispFormPos(&list, fpList);
     QVERIFY(list.width() >= 800);
+}
+
+namespace {
+
+DatabaseChoiceRequest connectionRequest()
+{
+    DatabaseChoiceRequest request;
+    // As the program asks, in the interface's language (English pictures).
+    request.title = QCoreApplication::translate("TdmData", "连接网络数据库");
+    request.dir = QStringLiteral("/srv");
+    request.filter = QStringLiteral("合同数据库 (*.db);;所有文件 (*)");
+    request.current.file = QStringLiteral("/srv/old/Contract.db");
+    request.current.server = QStringLiteral("host=db1 dbname=contracts");
+    request.testServer = [](const DatabaseChoice&, QString* message, QString*) {
+        *message = QStringLiteral("连接成功");
+        return true;
+    };
+    return request;
+}
+
+DatabaseChoice serverChoice(const QString& server, const QString& password = QString())
+{
+    DatabaseChoice choice;
+    choice.kind = DatabaseChoice::Kind::Server;
+    choice.server = server;
+    choice.password = password;
+    return choice;
+}
+
+} // namespace
+
+void TstStartUpGui::connectionDialogOffersBothKinds()
+{
+    ScriptedDialogs ui;
+    const DatabaseChoiceRequest request = connectionRequest();
+    DatabaseChoiceDialog dialog(request);
+    QCOMPARE(dialog.windowTitle(), request.title);
+    // It opens on the configured kind; the other kind's fields wait.
+    QVERIFY(dialog.fileKind()->isChecked());
+    QCOMPARE(dialog.fileEdit()->text(), QStringLiteral("/srv/old/Contract.db"));
+    QVERIFY(dialog.fileEdit()->isEnabled());
+    QVERIFY(!dialog.serverEdit()->isEnabled());
+    QVERIFY(!dialog.testButton()->isEnabled());
+    QVERIFY(dialog.okButton()->isEnabled());
+
+    // "浏览..." is the file dialog of the request, from the file's folder.
+    ui.queueFile("/srv/share/合同/backup.db");
+    dialog.findChild<QPushButton*>("btnBrowse")->click();
+    QCOMPARE(ui.dialogs().size(), 1);
+    QCOMPARE(ui.dialogs().last().type, QStringLiteral("open"));
+    QCOMPARE(ui.dialogs().last().title, request.title);
+    QCOMPARE(ui.dialogs().last().dir, QStringLiteral("/srv/old"));
+    QVERIFY(ui.dialogs().last().filter.contains("*.db"));
+    QCOMPARE(dialog.choice().file, QStringLiteral("/srv/share/合同/backup.db"));
+    QVERIFY(!dialog.choice().isServer());
+    dialog.findChild<QPushButton*>("btnBrowse")->click(); // cancelled: kept
+    QCOMPARE(dialog.choice().file, QStringLiteral("/srv/share/合同/backup.db"));
+    dialog.fileEdit()->setText("  ");
+    QVERIFY(!dialog.okButton()->isEnabled());
+
+    // The server kind: a connection string or a service name, and a
+    // password that is only shown as dots.
+    QTest::mouseClick(dialog.serverKind(), Qt::LeftButton);
+    QVERIFY(dialog.serverKind()->isChecked());
+    QVERIFY(dialog.serverEdit()->isEnabled());
+    QVERIFY(dialog.passwordEdit()->isEnabled());
+    QVERIFY(!dialog.fileEdit()->isEnabled());
+    QVERIFY(dialog.okButton()->isEnabled());
+    QVERIFY(dialog.testButton()->isEnabled());
+    QCOMPARE(dialog.passwordEdit()->echoMode(), QLineEdit::Password);
+    dialog.serverEdit()->clear();
+    QVERIFY(!dialog.okButton()->isEnabled());
+    QVERIFY(!dialog.testButton()->isEnabled());
+    QTest::keyClicks(dialog.serverEdit(), " host=db2 dbname=contracts user=li ");
+    QTest::keyClicks(dialog.passwordEdit(), "pw 1");
+    QVERIFY(dialog.okButton()->isEnabled());
+    const DatabaseChoice choice = dialog.choice();
+    QVERIFY(choice.isServer());
+    QCOMPARE(choice.server, QStringLiteral("host=db2 dbname=contracts user=li"));
+    QCOMPARE(choice.password, QStringLiteral("pw 1"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    saveScreenshotWithTitle(&dialog, "connect-dialog-server");
+    QVERIFY(ui.messages().isEmpty());
+    if (Language::current() != Language::kEnglish) {
+        QCOMPARE(dialog.fileKind()->text(), QStringLiteral("数据库文件"));
+        QCOMPARE(dialog.serverKind()->text(), QStringLiteral("PostgreSQL 数据库服务器"));
+    }
+}
+
+void TstStartUpGui::connectionDialogTestsTheServer_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("server answers") << true << int(mkInfo);
+    QTest::newRow("server fails") << false << int(mkError);
+}
+
+// "测试连接" tries what the fields say, and the operator reads the outcome
+// in a message; a failure keeps the engine's text behind it.
+void TstStartUpGui::connectionDialogTestsTheServer()
+{
+    QFETCH(bool, answers);
+    QFETCH(int, kind);
+    ScriptedDialogs ui;
+    DatabaseChoiceRequest request = connectionRequest();
+    request.current.kind = DatabaseChoice::Kind::Server;
+    QList<DatabaseChoice> tried;
+    request.testServer = [&](const DatabaseChoice& c, QString* message, QString* details) {
+        tried << c;
+        *message = answers ? QStringLiteral("连接成功") : QStringLiteral("无法连接数据库服务器");
+        *details = answers ? QString() : QStringLiteral("could not connect to server");
+        return answers;
+    };
+    DatabaseChoiceDialog dialog(request);
+    QVERIFY(dialog.serverKind()->isChecked());
+    QTest::keyClicks(dialog.passwordEdit(), "secret");
+    QTest::mouseClick(dialog.testButton(), Qt::LeftButton);
+    QCOMPARE(tried.size(), 1);
+    QVERIFY(tried.first().isServer());
+    QCOMPARE(tried.first().server, QStringLiteral("host=db1 dbname=contracts"));
+    QCOMPARE(tried.first().password, QStringLiteral("secret"));
+    QCOMPARE(ui.messages().size(), 1);
+    QCOMPARE(ui.lastKind(), kind);
+    QCOMPARE(ui.lastDetails(), answers ? QString() : QStringLiteral("could not connect to server"));
+    // The dialog stays open for another try.
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+    // Without a test the button is not offered.
+    request.testServer = nullptr;
+    DatabaseChoiceDialog plain(request);
+    QVERIFY(plain.testButton()->isHidden());
+}
+
+void TstStartUpGui::qtConnectionDialogAnswers_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("ok") << "btnOK" << true;
+    QTest::newRow("cancel") << "btnCancel" << false;
+    QTest::newRow("escape") << "<escape>" << false;
+}
+
+void TstStartUpGui::qtConnectionDialogAnswers()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, chosen);
+    QtUserDialogs dialogs;
+    bool seen = false;
+    // The dialog is modal: answer it from the event loop it runs.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<DatabaseChoiceDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        seen = true;
+        dialog->serverKind()->click();
+        dialog->serverEdit()->setText("contracts");
+        if (button == "<escape>")
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->findChild<QPushButton*>(button)->click();
+    });
+    const std::optional<DatabaseChoice> choice = dialogs.chooseDatabase(connectionRequest());
+    QVERIFY(seen);
+    QCOMPARE(choice.has_value(), chosen);
+    if (chosen) {
+        QVERIFY(choice->isServer());
+        QCOMPARE(choice->server, QStringLiteral("contracts"));
+        QVERIFY(choice->password.isEmpty());
+    }
+}
+
+// At start the connection dialog names the server, with the password typed
+// for this run: the program opens it and writes the server down, never the
+// password.
+void TstStartUpGui::serverChosenAtStartIsOpened()
+{
+    if (!testOnServer())
+        QSKIP("needs a database server");
+    TempExeDir dir;
+    const QString location = makeContractDatabase(dir.file("data"));
+    dir.writeConfig("[config]\nengine=sqlite\n"); // no file there
+    ScriptedDialogs ui;
+    const QString password = qEnvironmentVariable("PGPASSWORD");
+    ui.queueDatabaseChoice(serverChoice(location, password));
+    StartUp startUp;
+    startUp.setLogin([] { return true; });
+    QVERIFY(startUp.run());
+    QVERIFY(startUp.dataModule()->db().isServer());
+    QCOMPARE(startUp.dataModule()->db().filePath(), location);
+    QCOMPARE(ui.dialogs().size(), 1);
+    QVERIFY(ui.messages().isEmpty());
+    IniFile ini(AppPaths::configFile());
+    QCOMPARE(ini.readString("config", "engine"), QStringLiteral("postgresql"));
+    QCOMPARE(ini.readString("config", "connection"), location);
+    QFile config(AppPaths::configFile());
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    const QByteArray written = config.readAll();
+    QVERIFY(password.isEmpty() || !written.contains(password.toUtf8()));
+    QVERIFY(!written.contains("password"));
+    startUp.mainWindow()->close();
+}
+
+void TstStartUpGui::serverTestLooksAtTheDatabase()
+{
+    if (!testOnServer())
+        QSKIP("needs a database server");
+    TempExeDir dir;
+    const QString contracts = makeContractDatabase(dir.file("data"));
+    TdmData dm;
+    QString message, details;
+    QVERIFY2(dm.connectionRequest().testServer(serverChoice(contracts), &message, &details),
+             qPrintable(message + details));
+    QVERIFY2(message.contains("连接成功"), qPrintable(message));
+    QVERIFY(!dm.db().isOpen());
+    // An empty database can be reached but not used yet: it says how to make it one.
+    QVERIFY(!TdmData::testServer(serverChoice(makeEmptyServerDatabase()), &message, &details));
+    QVERIFY2(message.contains("contract-admin init"), qPrintable(message));
+    // A database that does not exist.
+    QVERIFY(!TdmData::testServer(serverChoice("dbname=ct_no_such_database"), &message, &details));
+    QVERIFY2(message.contains("无法连接数据库服务器"), qPrintable(message));
+    QVERIFY(details.contains("ct_no_such_database"));
 }
 
 QTEST_MAIN(TstStartUpGui)

@@ -870,14 +870,6 @@ Really delete the contract &quot;</translation>
         <translation>The database has been compacted!</translation>
     </message>
     <message>
-        <source>连接网络数据库</source>
-        <translation>Connect to a Network Database</translation>
-    </message>
-    <message>
-        <source>合同数据库 (*.db);;所有文件 (*)</source>
-        <translation>Contract databases (*.db);;All files (*)</translation>
-    </message>
-    <message>
         <source>当前合同列表中没有这份合同，请先清除查询条件！</source>
         <translation>The contract is not in the current list; clear the search first!</translation>
     </message>
@@ -908,6 +900,10 @@ Really delete the contract &quot;</translation>
     <message>
         <source>已修改 %1 个合同；%2 个合同已被其他工作站修改，未作更改；%3 个合同已不存在。</source>
         <translation>%1 contracts changed; %2 contracts were changed by another workstation and were left as they are; %3 contracts no longer exist.</translation>
+    </message>
+    <message>
+        <source>无法写入设置文件 %1，所选数据库没有保存。</source>
+        <translation>The settings file %1 cannot be written; the chosen database was not saved.</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1332,53 @@ Really delete the contract &quot;</translation>
     <message>
         <source>数据库缺少数据表或字段</source>
         <translation>The database lacks a table or column</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseChoiceDialog</name>
+    <message>
+        <source>数据库文件</source>
+        <translation>Database file</translation>
+    </message>
+    <message>
+        <source>PostgreSQL 数据库服务器</source>
+        <translation>PostgreSQL database server</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>程序打开所选文件所在文件夹中的 Contract.db。</source>
+        <translation>The program opens Contract.db in the folder of the chosen file.</translation>
+    </message>
+    <message>
+        <source>测试连接</source>
+        <translation>Test connection</translation>
+    </message>
+    <message>
+        <source>连接:</source>
+        <translation>Connection:</translation>
+    </message>
+    <message>
+        <source>连接字符串（如 host=db1 dbname=contracts user=li），或 pg_service.conf 中的服务名。</source>
+        <translation>A connection string (such as host=db1 dbname=contracts user=li), or the name of a service in pg_service.conf.</translation>
+    </message>
+    <message>
+        <source>密码:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>只用于本次运行，不会保存；不填时使用 ~/.pgpass，需要时再询问。</source>
+        <translation>For this run only, never saved. When empty, ~/.pgpass is used, and the program asks when it needs one.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -5429,6 +5472,24 @@ You can view and back up the data, but not change it.</translation>
     <message>
         <source>无法连接数据库服务器 %1：%2</source>
         <translation>Cannot connect to the database server %1: %2</translation>
+    </message>
+    <message>
+        <source>连接成功：%1 是本系统的数据库。</source>
+        <translation>Connected: %1 is a database of this system.</translation>
+    </message>
+    <message>
+        <source>连接成功：%1 是本系统较早版本的数据库，打开时会自动升级。</source>
+        <translation>Connected: %1 is a database of an earlier version of this system; it will be upgraded when opened.</translation>
+    </message>
+    <message>
+        <source>可以连接 %1，但其中还没有数据表。请先在服务器上用 contract-admin init 建立合同管理数据库。</source>
+        <translation>%1 can be reached, but it holds no tables yet. First create the contracts database on the server with contract-admin init.</translation>
+    </message>
+    <message>
+        <source>可以连接 %1，但它不能使用：
+%2</source>
+        <translation>%1 can be reached, but it cannot be used:
+%2</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@
 #include "platform/AppInfo.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
+#include "platform/DatabaseChoice.h"
 #include "platform/DesktopOpener.h"
 #include "platform/DispFormPos.h"
 #include "platform/Messages.h"
@@ -44,6 +45,7 @@
 
 #include <QAction>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -366,12 +368,15 @@ void ContractCommands::compactDatabase()
 
 void ContractCommands::connectNetworkData()
 {
-    // Takes effect at the next start.
-    const QString file = UserDialogs::current().openFileName(
-        tr("连接网络数据库"), AppPaths::exeDir(), tr("合同数据库 (*.db);;所有文件 (*)"));
-    if (!file.isEmpty() && dmData())
-        dmData()->settings().writeString(QStringLiteral("config"), QStringLiteral("ds"),
-                                         AppPaths::folderSettingForFile(file));
+    if (!dmData())
+        return;
+    // Stored for the next start; the running connection stays as it is.
+    const std::optional<DatabaseChoice> choice =
+        UserDialogs::current().chooseDatabase(dmData()->connectionRequest());
+    if (choice && !dmData()->storeDatabaseChoice(*choice))
+        ShowMess(tr("无法写入设置文件 %1，所选数据库没有保存。")
+                     .arg(QDir::toNativeSeparators(dmData()->settings().path())),
+                 mkError);
 }
 
 // ---- Other windows

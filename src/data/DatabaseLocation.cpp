@@ -7,6 +7,8 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+
 namespace DatabaseLocation {
 
 namespace {
@@ -90,6 +92,31 @@ QString shown(const QString& location)
         if (o.key != QLatin1String("password"))
             pairs << o.key + QLatin1Char('=') + o.value;
     }
+    return pairs.join(QLatin1Char(' '));
+}
+
+QString withoutPassword(const QString& location, QString* password)
+{
+    const QString text = location.trimmed();
+    QList<ParsedOption> parsed;
+    if (!parse(text, &parsed, nullptr))
+        return text;
+    QStringList pairs;
+    bool had = false;
+    for (const ParsedOption& o : std::as_const(parsed)) {
+        if (o.key == QLatin1String("password")) {
+            had = true;
+            if (password)
+                *password = o.value;
+        } else {
+            pairs << o.key + QLatin1Char('=') + quoted(o.value);
+        }
+    }
+    if (!had)
+        return text;
+    // Read back as a server: a keyword isServer knows comes first.
+    std::stable_partition(pairs.begin(), pairs.end(),
+                          [](const QString& pair) { return isServer(pair); });
     return pairs.join(QLatin1Char(' '));
 }
 

@@ -20,6 +20,11 @@ bool connectOptions(const QString& location, const QString& password, QString* o
 // The location with any password it holds left out: for messages and logs.
 QString shown(const QString& location);
 
+// The location without a password it holds (rewritten as a connection
+// string), for writing down; the password goes to `password`. Unchanged when
+// it holds none.
+QString withoutPassword(const QString& location, QString* password = nullptr);
+
 // A server location for the database `name` on the server `base` names
 // (its other settings kept).
 QString withDatabase(const QString& base, const QString& name);

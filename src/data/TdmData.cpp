@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
+#include "platform/DatabaseChoice.h"
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
 
@@ -18,6 +19,36 @@
 #include <QSqlQuery>
 
 TdmData* TdmData::s_instance = nullptr;
+
+namespace {
+
+// A server as the settings keep it.
+struct ServerSetting
+{
+    QString connection; // a connection string without password
+    QString service;    // or a service name alone
+    QString password;   // for this run only
+};
+
+ServerSetting serverSetting(const DatabaseChoice& choice)
+{
+    ServerSetting s;
+    const QString text = choice.server.trimmed();
+    if (text.contains(QLatin1Char('=')) || text.contains(QLatin1String("://")))
+        s.connection = DatabaseLocation::withoutPassword(text, &s.password);
+    else
+        s.service = text;
+    if (!choice.password.isEmpty())
+        s.password = choice.password;
+    return s;
+}
+
+QString serverLocation(const ServerSetting& s)
+{
+    return s.connection.isEmpty() ? QStringLiteral("service=") + s.service : s.connection;
+}
+
+} // namespace
 
 TdmData::TdmData(QObject* parent) : QObject(parent), m_settings(AppPaths::configFile())
 {
@@ -42,6 +73,10 @@ QString TdmData::dataFolder() const
 
 bool TdmData::usesServer() const
 {
+    if (!m_pickedServer.isEmpty())
+        return true;
+    if (!m_pickedFolder.isEmpty())
+        return false;
     return m_settings.readString(QStringLiteral("config"), QStringLiteral("engine"))
                .trimmed()
                .compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0;
@@ -49,6 +84,8 @@ bool TdmData::usesServer() const
 
 QString TdmData::databasePath() const
 {
+    if (!m_pickedServer.isEmpty())
+        return m_pickedServer;
     if (usesServer()) {
         const QString connection =
             m_settings.readString(QStringLiteral("config"), QStringLiteral("connection")).trimmed();
@@ -60,6 +97,84 @@ QString TdmData::databasePath() const
                (service.isEmpty() ? QStringLiteral("contracts") : service);
     }
     return dataFolder() + AppPaths::databaseFileName();
+}
+
+DatabaseChoiceRequest TdmData::connectionRequest() const
+{
+    DatabaseChoiceRequest request;
+    request.title = tr("连接网络数据库");
+    request.dir = AppPaths::exeDir();
+    request.filter = tr("合同数据库 (*.db);;所有文件 (*)");
+    DatabaseChoice& current = request.current;
+    current.kind = usesServer() ? DatabaseChoice::Kind::Server : DatabaseChoice::Kind::File;
+    current.file = QDir::toNativeSeparators(dataFolder() + AppPaths::databaseFileName());
+    // The server last named stays offered while a file is in use.
+    const QString connection =
+        m_settings.readString(QStringLiteral("config"), QStringLiteral("connection")).trimmed();
+    const QString service =
+        m_settings.readString(QStringLiteral("config"), QStringLiteral("service")).trimmed();
+    current.server = !m_pickedServer.isEmpty() ? m_pickedServer
+                     : !connection.isEmpty()   ? connection
+                                               : service;
+    request.testServer = &TdmData::testServer;
+    return request;
+}
+
+bool TdmData::storeDatabaseChoice(const DatabaseChoice& choice)
+{
+    const QString section = QStringLiteral("config");
+    const auto write = [&](const char* key, const QString& value) {
+        return m_settings.writeString(section, QLatin1String(key), value);
+    };
+    if (choice.isServer()) {
+        const ServerSetting s = serverSetting(choice);
+        const bool server = write("connection", s.connection) & write("service", s.service);
+        return write("engine", QStringLiteral("postgresql")) & server;
+    }
+    // Whatever file was picked, its folder's Contract.db is opened.
+    const bool folder = write("ds", AppPaths::folderSettingForFile(choice.file));
+    return write("engine", QStringLiteral("sqlite")) & folder;
+}
+
+bool TdmData::testServer(const DatabaseChoice& choice, QString* message, QString* details)
+{
+    const ServerSetting s = serverSetting(choice);
+    const QString location = serverLocation(s);
+    const QString shown = DatabaseLocation::shown(location);
+    Database db(QStringLiteral("connection-test"));
+    Database::OpenOptions options;
+    options.password = s.password;
+    Schema::Inspection found;
+    bool inspected = false;
+    // Only looks: the test never writes to the server.
+    options.accept = [&](Database& opened, QString* error) {
+        inspected = Schema::inspect(opened, &found, error);
+        return false;
+    };
+    QString error;
+    db.open(location, options, &error);
+    details->clear();
+    if (!inspected) {
+        *message = tr("无法连接数据库服务器 %1：%2").arg(shown, Database::plainReason(error));
+        *details = error;
+        return false;
+    }
+    switch (found.state) {
+    case Schema::State::Current:
+        *message = tr("连接成功：%1 是本系统的数据库。").arg(shown);
+        return true;
+    case Schema::State::Older:
+        *message = tr("连接成功：%1 是本系统较早版本的数据库，打开时会自动升级。").arg(shown);
+        return true;
+    case Schema::State::Empty:
+        *message = tr("可以连接 %1，但其中还没有数据表。请先在服务器上用 contract-admin init "
+                      "建立合同管理数据库。")
+                       .arg(shown);
+        return false;
+    default:
+        *message = tr("可以连接 %1，但它不能使用：\n%2").arg(shown, found.problem);
+        return false;
+    }
 }
 
 bool TdmData::openOnce(const ConnectHooks& hooks)
@@ -462,24 +577,22 @@ bool TdmData::Connect(const ConnectHooks& hooks)
         qWarning().noquote() << "无法打开数据库" << databasePath() << ":" << m_lastError;
         if (hooks.failed)
             hooks.failed();
-        const QString picked = UserDialogs::current().openFileName(
-            tr("连接网络数据库"), AppPaths::exeDir(), tr("合同数据库 (*.db);;所有文件 (*)"));
-        if (picked.isEmpty())
+        const std::optional<DatabaseChoice> choice =
+            UserDialogs::current().chooseDatabase(connectionRequest());
+        if (!choice)
             return false;
-        // Whatever file was picked, its folder's Contract.db is opened.
-        const QString folder = AppPaths::folderSettingForFile(picked);
-        // A file picked stands for the file engine from now on.
-        if (usesServer())
-            m_settings.writeString(QStringLiteral("config"), QStringLiteral("engine"),
-                                   QStringLiteral("sqlite"));
-        if (!m_settings.writeString(QStringLiteral("config"), QStringLiteral("ds"), folder)) {
+        m_pickedFolder.clear();
+        m_pickedServer.clear();
+        if (!storeDatabaseChoice(*choice)) {
             // A settings file that cannot be written must not keep the
-            // program on the folder that just failed.
+            // program on the database that just failed.
             qWarning().noquote() << "无法写入" << m_settings.path();
-            m_pickedFolder = folder;
-        } else {
-            m_pickedFolder.clear();
+            if (choice->isServer())
+                m_pickedServer = serverLocation(serverSetting(*choice));
+            else
+                m_pickedFolder = AppPaths::folderSettingForFile(choice->file);
         }
+        m_serverPassword = choice->isServer() ? serverSetting(*choice).password : QString();
         if (hooks.retrying)
             hooks.retrying();
     }

@@ -10,6 +10,9 @@
 
 #include <functional>
 
+struct DatabaseChoice;
+struct DatabaseChoiceRequest;
+
 // The data module: owns the one shared connection and the settings file, and
 // (as the program grows) the shared services every window uses. One object
 // lives for the whole run; dmData() reaches it from anywhere.
@@ -30,9 +33,10 @@ public:
     explicit TdmData(QObject* parent = nullptr);
     ~TdmData() override;
 
-    // Opens <data folder>Contract.db. On failure asks for another database
-    // file, stores its folder as `ds` and tries again, as often as the
-    // operator picks one. False only when the operator cancels.
+    // Opens <data folder>Contract.db, or the server the settings name. On
+    // failure asks for another database (a file or a server, through
+    // UserDialogs::chooseDatabase), stores it and tries again, as often as
+    // the operator chooses one. False only when the operator cancels.
     // A file that is not a database of this system (or is newer than the
     // program) is refused before anything is written to it; one without a
     // version stamp is converted only when the operator agrees. A file that
@@ -50,6 +54,20 @@ public:
     // `connection` (a libpq connection string) or `service`.
     QString databasePath() const;
     bool usesServer() const;
+
+    // ---- The connection dialog, at start and for "连接网络数据".
+    // Opens on the configured database, with a test of a server.
+    DatabaseChoiceRequest connectionRequest() const;
+    // Writes a choice into section config: a file's folder as `ds` with
+    // engine=sqlite; a server as engine=postgresql with `connection` (a
+    // connection string) or `service` (a name alone), the other emptied.
+    // Never a password, typed or inside the connection string. False when
+    // the settings file cannot be written.
+    bool storeDatabaseChoice(const DatabaseChoice& choice);
+    // Connects to the server of a choice and looks at what it holds,
+    // writing nothing: true when it can be used, with the text for the
+    // operator; otherwise why not, with the engine's text in `details`.
+    static bool testServer(const DatabaseChoice& choice, QString* message, QString* details);
 
     Database& db() { return m_db; }
     IniFile& settings() { return m_settings; }
@@ -125,7 +143,9 @@ private:
 
     IniFile m_settings;
     Database m_db;
-    QString m_pickedFolder;   // used when `ds` could not be stored
+    // The choice of the connection dialog, used when it could not be stored.
+    QString m_pickedFolder;
+    QString m_pickedServer;
     QString m_serverPassword; // typed by the operator for this run only
     bool m_connected = false;
     QString m_lastError;

@@ -1,5 +1,7 @@
 #include "platform/QtUserDialogs.h"
 
+#include "platform/DatabaseChoiceDialog.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -234,6 +236,14 @@ std::optional<QString> QtUserDialogs::askPassword(const QString& title, const QS
     if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog->textValue();
+}
+
+std::optional<DatabaseChoice> QtUserDialogs::chooseDatabase(const DatabaseChoiceRequest& request)
+{
+    DatabaseChoiceDialog dialog(request, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
 }
 
 namespace {

@@ -48,6 +48,8 @@ public:
                          QString* selectedFilter = nullptr) override;
     QString existingDirectory(const QString& title, const QString& dir) override;
     std::optional<QString> askPassword(const QString& title, const QString& prompt) override;
+    // A DatabaseChoiceDialog.
+    std::optional<DatabaseChoice> chooseDatabase(const DatabaseChoiceRequest& request) override;
     // A window-modal QProgressDialog (object name "dlgJobProgress") shown
     // once the job has taken a second; events are processed as the job
     // reports, a few times a second.

@@ -23,6 +23,8 @@ void ScriptedDialogs::clear()
     m_answers.clear();
     m_files.clear();
     m_passwords.clear();
+    m_databaseChoices.clear();
+    m_databaseRequests.clear();
     m_messages.clear();
     m_dialogs.clear();
     m_unanswered = 0;
@@ -100,6 +102,24 @@ std::optional<QString> ScriptedDialogs::askPassword(const QString& title, const 
     if (m_passwords.isEmpty())
         return std::nullopt;
     return m_passwords.dequeue();
+}
+
+std::optional<DatabaseChoice> ScriptedDialogs::chooseDatabase(const DatabaseChoiceRequest& request)
+{
+    m_databaseRequests.append(request);
+    if (m_databaseChoices.isEmpty()) {
+        // Tests written for the file dialog alone queue a file.
+        const QString file =
+            nextFiles(QStringLiteral("database"), request.title, request.dir, request.filter)
+                .files.value(0);
+        if (file.isEmpty())
+            return std::nullopt;
+        DatabaseChoice choice;
+        choice.file = file;
+        return choice;
+    }
+    m_dialogs.append({QStringLiteral("database"), request.title, request.dir, request.filter});
+    return m_databaseChoices.dequeue();
 }
 
 namespace {

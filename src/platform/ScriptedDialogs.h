@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DatabaseChoice.h"
 #include "platform/UserDialogs.h"
 
 #include <QList>
@@ -23,7 +24,7 @@ public:
     };
     struct Dialog
     {
-        QString type; // "open", "openMany", "save", "folder", "password"
+        QString type; // "open", "openMany", "save", "folder", "password", "database"
         QString title;
         QString dir;
         QString filter; // the prompt of a password dialog
@@ -65,6 +66,14 @@ public:
     }
     // No value answers the next password dialog with "cancel".
     void queuePassword(const std::optional<QString>& password) { m_passwords.enqueue(password); }
+    // The answer of the next connection dialog; no value is "cancel". With
+    // none queued, a queued file answers it as the file kind.
+    void queueDatabaseChoice(const std::optional<DatabaseChoice>& choice)
+    {
+        m_databaseChoices.enqueue(choice);
+    }
+    // What every connection dialog was opened with.
+    const QList<DatabaseChoiceRequest>& databaseRequests() const { return m_databaseRequests; }
 
     // The next progress window answers "stop" from its `reports`-th report
     // on (1: the first); only a cancellable one does.
@@ -96,6 +105,7 @@ public:
                          QString* selectedFilter = nullptr) override;
     QString existingDirectory(const QString& title, const QString& dir) override;
     std::optional<QString> askPassword(const QString& title, const QString& prompt) override;
+    std::optional<DatabaseChoice> chooseDatabase(const DatabaseChoiceRequest& request) override;
     std::unique_ptr<JobProgress> startProgress(const QString& title, const QString& text,
                                                bool cancellable) override;
     ConflictChoice resolveConflict(const RowConflict& conflict) override;
@@ -113,6 +123,8 @@ private:
     QQueue<int> m_answers;
     QQueue<FileAnswer> m_files;
     QQueue<std::optional<QString>> m_passwords;
+    QQueue<std::optional<DatabaseChoice>> m_databaseChoices;
+    QList<DatabaseChoiceRequest> m_databaseRequests;
     QList<Message> m_messages;
     QList<Dialog> m_dialogs;
     int m_unanswered = 0;

@@ -1,5 +1,7 @@
 #include "platform/UserDialogs.h"
 
+#include "platform/DatabaseChoice.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -29,6 +31,16 @@ ConflictChoice UserDialogs::resolveConflict(const RowConflict& conflict)
 {
     showMess(conflict.message(), mkWarning);
     return ConflictChoice::Cancel;
+}
+
+std::optional<DatabaseChoice> UserDialogs::chooseDatabase(const DatabaseChoiceRequest& request)
+{
+    const QString file = openFileName(request.title, request.dir, request.filter);
+    if (file.isEmpty())
+        return std::nullopt;
+    DatabaseChoice choice;
+    choice.file = file;
+    return choice;
 }
 
 UserDialogs& UserDialogs::current()

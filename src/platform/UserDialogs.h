@@ -9,6 +9,9 @@
 #include <memory>
 #include <optional>
 
+struct DatabaseChoice;        // platform/DatabaseChoice.h
+struct DatabaseChoiceRequest; // platform/DatabaseChoice.h
+
 // Message kinds of ShowMess.
 enum MessKind
 {
@@ -86,6 +89,11 @@ public:
         Q_UNUSED(prompt);
         return std::nullopt;
     }
+
+    // The connection dialog: a database file or a database server (see
+    // DatabaseChoice.h); no value when the operator cancels. By default the
+    // file dialog of the request, for a database file only.
+    virtual std::optional<DatabaseChoice> chooseDatabase(const DatabaseChoiceRequest& request);
 
     // The progress of a long job, shown from now until the returned object
     // is finished or destroyed. `cancellable` offers the operator "取消";
