@@ -529,7 +529,9 @@ void TstBackupGui::restoreWhileAnotherProgramWrites()
     QVERIFY(!runRestore(window, backup, {1}));
     QCOMPARE(m_ui->texts(),
              (QStringList{"此操作将使上次备份以来的所有数据丢失，是否继续？",
-                          "数据库正在被使用！请确定已关闭其它使用该数据库程序！", "恢复失败！"}));
+                          "数据库正在被使用！请确定已关闭其它使用该数据库程序！\n"
+                          "其他工作站或程序正在使用此数据库文件，请先让其他工作站退出程序",
+                          "恢复失败！"}));
     QCOMPARE(m_ui->messages().at(1).kind, int(mkWarning));
     QCOMPARE(m_ui->messages().at(2).kind, int(mkError));
     QVERIFY(other.exec("COMMIT"));
