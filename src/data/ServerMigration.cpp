@@ -195,11 +195,6 @@ private:
     QList<QByteArray> m_unordered;
 };
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ServerMigration", text);
-}
-
 } // namespace
 
 bool checksum(Database& db, const QString& name, qint64* rows, QString* sum, QString* error)
@@ -207,7 +202,7 @@ bool checksum(Database& db, const QString& name, qint64* rows, QString* sum, QSt
     const Schema::Table* table = Schema::findTable(name);
     if (!table) {
         if (error)
-            *error = tr("没有数据表 %1").arg(name);
+            *error = QCoreApplication::translate("ServerMigration", "没有数据表 %1").arg(name);
         return false;
     }
     QSqlQuery q = db.prepare(selectAll(*table), {}, error);
@@ -240,39 +235,50 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
         return result;
     };
     if (!target.isServer())
-        return refuse(tr("目标不是数据库服务器"));
+        return refuse(QCoreApplication::translate("ServerMigration", "目标不是数据库服务器"));
     QString error;
     Schema::Inspection found;
     if (!Schema::inspect(source, &found, &error))
-        return refuse(tr("无法读取源数据库（%1）").arg(Database::plainReason(error)), error);
+        return refuse(QCoreApplication::translate("ServerMigration", "无法读取源数据库（%1）")
+                          .arg(Database::plainReason(error)),
+                      error);
     switch (found.state) {
     case Schema::State::Current:
         break;
     case Schema::State::Older:
-        return refuse(tr("源数据库的版本（%1）较旧，请先用本程序打开它一次，升级后再迁移")
-                          .arg(found.version));
+        return refuse(
+            QCoreApplication::translate(
+                "ServerMigration", "源数据库的版本（%1）较旧，请先用本程序打开它一次，升级后再迁移")
+                .arg(found.version));
     case Schema::State::Empty:
-        return refuse(tr("源文件不是合同管理数据库（没有数据表）"));
+        return refuse(QCoreApplication::translate("ServerMigration",
+                                                  "源文件不是合同管理数据库（没有数据表）"));
     case Schema::State::Unstamped:
     case Schema::State::Newer:
     case Schema::State::Foreign:
         return refuse(found.problem);
     }
     if (const QStringList missing = Schema::verify(source); !missing.isEmpty())
-        return refuse(tr("源数据库不完整：%1").arg(missing.first()),
+        return refuse(QCoreApplication::translate("ServerMigration", "源数据库不完整：%1")
+                          .arg(missing.first()),
                       missing.join(QLatin1Char('\n')));
     Schema::Inspection there;
     if (!Schema::inspect(target, &there, &error))
-        return refuse(tr("无法读取目标数据库（%1）").arg(Database::plainReason(error)), error);
+        return refuse(QCoreApplication::translate("ServerMigration", "无法读取目标数据库（%1）")
+                          .arg(Database::plainReason(error)),
+                      error);
     if (there.state != Schema::State::Empty)
-        return refuse(tr("目标数据库不是空的，只能迁移到新建的空数据库"));
+        return refuse(QCoreApplication::translate("ServerMigration",
+                                                  "目标数据库不是空的，只能迁移到新建的空数据库"));
 
     qint64 total = 0;
     for (const Schema::Table& t : Schema::tables())
         total += source.scalar(QStringLiteral("SELECT count(*) FROM ") + t.name).toLongLong();
 
     if (!target.beginTransaction(&error))
-        return refuse(tr("无法开始事务（%1）").arg(Database::plainReason(error)), error);
+        return refuse(QCoreApplication::translate("ServerMigration", "无法开始事务（%1）")
+                          .arg(Database::plainReason(error)),
+                      error);
     const auto fail = [&](const QString& reason, const QString& details = QString()) {
         target.rollbackTransaction();
         result.tables.clear();
@@ -282,10 +288,13 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
     // The tables as this program makes them, then emptied of the rows a
     // new database starts with: the file's rows take their place.
     if (!Schema::createTables(target, &error))
-        return fail(tr("无法在服务器上建立数据表（%1）").arg(Database::plainReason(error)), error);
+        return fail(QCoreApplication::translate("ServerMigration", "无法在服务器上建立数据表（%1）")
+                        .arg(Database::plainReason(error)),
+                    error);
     for (const Schema::Table& t : Schema::tables()) {
         if (!target.exec(QStringLiteral("DELETE FROM ") + t.name, {}, &error))
-            return fail(tr("无法写入数据表 %1（%2）").arg(t.name, Database::plainReason(error)),
+            return fail(QCoreApplication::translate("ServerMigration", "无法写入数据表 %1（%2）")
+                            .arg(t.name, Database::plainReason(error)),
                         error);
     }
 
@@ -295,11 +304,13 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
         QSqlQuery q = source.prepare(selectAll(t), {}, &error);
         q.setForwardOnly(true);
         if (!source.exec(q, &error))
-            return fail(tr("无法读取数据表 %1（%2）").arg(t.name, Database::plainReason(error)),
+            return fail(QCoreApplication::translate("ServerMigration", "无法读取数据表 %1（%2）")
+                            .arg(t.name, Database::plainReason(error)),
                         error);
         ServerTools::CopyIn copy(target);
         if (!copy.begin(t.name, namesOf(t), &error))
-            return fail(tr("无法写入数据表 %1（%2）").arg(t.name, Database::plainReason(error)),
+            return fail(QCoreApplication::translate("ServerMigration", "无法写入数据表 %1（%2）")
+                            .arg(t.name, Database::plainReason(error)),
                         error);
         TableSum hash(!key.isEmpty());
         QByteArray lines;
@@ -314,15 +325,22 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
                 const QVariant v = q.value(i);
                 const Read read = canonical(c, v, &value);
                 if (read == Read::Bad) {
-                    const QString where = key.isEmpty()
-                                              ? tr("第 %1 行").arg(rowNumber)
-                                              : tr("第 %1 行（%2 = %3）")
-                                                    .arg(rowNumber)
-                                                    .arg(key, q.value(int(keyColumn)).toString());
-                    return fail((c.type == ColumnType::DateTime
-                                     ? tr("数据表 %1 %2 字段 %3 的日期“%4”无法识别，未迁移任何数据")
-                                     : tr("数据表 %1 %2 字段 %3 的值“%4”不是数字，未迁移任何数据"))
-                                    .arg(t.name, where, c.name, v.toString()));
+                    const QString where =
+                        key.isEmpty()
+                            ? QCoreApplication::translate("ServerMigration", "第 %1 行")
+                                  .arg(rowNumber)
+                            : QCoreApplication::translate("ServerMigration", "第 %1 行（%2 = %3）")
+                                  .arg(rowNumber)
+                                  .arg(key, q.value(int(keyColumn)).toString());
+                    return fail(
+                        (c.type == ColumnType::DateTime
+                             ? QCoreApplication::translate(
+                                   "ServerMigration",
+                                   "数据表 %1 %2 字段 %3 的日期“%4”无法识别，未迁移任何数据")
+                             : QCoreApplication::translate(
+                                   "ServerMigration",
+                                   "数据表 %1 %2 字段 %3 的值“%4”不是数字，未迁移任何数据"))
+                            .arg(t.name, where, c.name, v.toString()));
                 }
                 if (i > 0)
                     lines.append('\t');
@@ -340,7 +358,8 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
             if (lines.size() >= kCopyChunk) {
                 if (!copy.put(lines, &error))
                     return fail(
-                        tr("无法写入数据表 %1（%2）").arg(t.name, Database::plainReason(error)),
+                        QCoreApplication::translate("ServerMigration", "无法写入数据表 %1（%2）")
+                            .arg(t.name, Database::plainReason(error)),
                         error);
                 lines.clear();
                 if (stopped())
@@ -348,7 +367,8 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
             }
         }
         if ((!lines.isEmpty() && !copy.put(lines, &error)) || !copy.end(&error))
-            return fail(tr("无法写入数据表 %1（%2）").arg(t.name, Database::plainReason(error)),
+            return fail(QCoreApplication::translate("ServerMigration", "无法写入数据表 %1（%2）")
+                            .arg(t.name, Database::plainReason(error)),
                         error);
         if (!key.isEmpty()) {
             // New rows are numbered after the copied ones.
@@ -358,7 +378,8 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
                     .arg(t.name.toLower(), key.toLower());
             if (!target.exec(sequence, {}, &error))
                 return fail(
-                    tr("无法设置数据表 %1 的编号（%2）").arg(t.name, Database::plainReason(error)),
+                    QCoreApplication::translate("ServerMigration", "无法设置数据表 %1 的编号（%2）")
+                        .arg(t.name, Database::plainReason(error)),
                     error);
         }
         TableCheck check;
@@ -375,7 +396,7 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
     for (TableCheck& check : result.tables) {
         if (!checksum(target, check.table, &check.targetRows, &check.targetSum, &error)) {
             const QList<TableCheck> shown = result.tables;
-            fail(tr("无法读取服务器上的数据表 %1（%2）")
+            fail(QCoreApplication::translate("ServerMigration", "无法读取服务器上的数据表 %1（%2）")
                      .arg(check.table, Database::plainReason(error)),
                  error);
             result.tables = shown;
@@ -385,13 +406,16 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
     }
     if (differs) {
         const QList<TableCheck> shown = result.tables;
-        fail(tr("服务器上的数据与源数据库不一致，未迁移任何数据"));
+        fail(QCoreApplication::translate("ServerMigration",
+                                         "服务器上的数据与源数据库不一致，未迁移任何数据"));
         result.tables = shown;
         return result;
     }
     if (!target.commitTransaction(&error)) {
         const QList<TableCheck> shown = result.tables;
-        fail(tr("无法提交（%1）").arg(Database::plainReason(error)), error);
+        fail(QCoreApplication::translate("ServerMigration", "无法提交（%1）")
+                 .arg(Database::plainReason(error)),
+             error);
         result.tables = shown;
         return result;
     }
