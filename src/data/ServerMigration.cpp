@@ -279,7 +279,11 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
         return refuse(QCoreApplication::translate("ServerMigration", "无法开始事务（%1）")
                           .arg(Database::plainReason(error)),
                       error);
+    // A copy under way is ended before the transaction is rolled back.
+    ServerTools::CopyIn* copying = nullptr;
     const auto fail = [&](const QString& reason, const QString& details = QString()) {
+        if (copying)
+            copying->abandon();
         target.rollbackTransaction();
         result.tables.clear();
         return refuse(reason, details);
@@ -308,6 +312,7 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
                             .arg(t.name, Database::plainReason(error)),
                         error);
         ServerTools::CopyIn copy(target);
+        copying = &copy;
         if (!copy.begin(t.name, namesOf(t), &error))
             return fail(QCoreApplication::translate("ServerMigration", "无法写入数据表 %1（%2）")
                             .arg(t.name, Database::plainReason(error)),
@@ -370,6 +375,7 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
             return fail(QCoreApplication::translate("ServerMigration", "无法写入数据表 %1（%2）")
                             .arg(t.name, Database::plainReason(error)),
                         error);
+        copying = nullptr;
         if (!key.isEmpty()) {
             // New rows are numbered after the copied ones.
             const QString sequence =

@@ -313,12 +313,18 @@ CopyIn::CopyIn(Database& db)
 
 CopyIn::~CopyIn()
 {
-    if (m_open) {
-        auto* conn = static_cast<PGconn*>(m_conn);
-        PQputCopyEnd(conn, "abandoned");
-        while (PGresult* r = PQgetResult(conn))
-            PQclear(r);
-    }
+    abandon();
+}
+
+void CopyIn::abandon()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    auto* conn = static_cast<PGconn*>(m_conn);
+    PQputCopyEnd(conn, "abandoned");
+    while (PGresult* r = PQgetResult(conn))
+        PQclear(r);
 }
 
 bool CopyIn::begin(const QString& table, const QStringList& columns, QString* error)

@@ -62,6 +62,9 @@ public:
     // each row); sent as they come.
     bool put(const QByteArray& lines, QString* error);
     bool end(QString* error);
+    // Ends the copy unfinished: the server refuses it, and the transaction
+    // can only be rolled back. Also done when the object goes unfinished.
+    void abandon();
 
     // One value in COPY's text format.
     static void appendNull(QByteArray* line);
