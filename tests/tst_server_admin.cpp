@@ -287,7 +287,7 @@ void TstServerAdmin::migrateCopiesEveryRow()
     QVERIFY(ServerMigration::checksum(source, "Client", &rowsA, &sumA));
     QVERIFY(ServerMigration::checksum(server, "Client", &rowsB, &sumB));
     QCOMPARE(sumB, sumA);
-    QVERIFY(server.exec("UPDATE Client SET F_memo = 'changed' WHERE F_ID = (SELECT min(F_ID) "
+    QVERIFY(server.exec("UPDATE Client SET F_Mem = 'changed' WHERE F_ID = (SELECT min(F_ID) "
                         "FROM Client)"));
     QVERIFY(ServerMigration::checksum(server, "Client", &rowsB, &sumB));
     QVERIFY(sumB != sumA);

@@ -35,7 +35,9 @@ PGconn* connectionOf(Database& db)
     if (!db.isOpen() || !db.isServer())
         return nullptr;
     const QVariant handle = db.handle().driver()->handle();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "PGconn*") != 0)
+    // Qt names the type after libpq's struct: "pg_conn*" (PGconn*).
+    if (!handle.isValid() || (std::strcmp(handle.typeName(), "pg_conn*") != 0 &&
+                              std::strcmp(handle.typeName(), "PGconn*") != 0))
         return nullptr;
     return *static_cast<PGconn* const*>(handle.constData());
 }
