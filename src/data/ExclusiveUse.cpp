@@ -78,9 +78,11 @@ void ExclusiveUse::release()
     m_taken = false;
     if (!m_db.isOpen())
         return;
-    // A failed BEGIN may leave nothing open; a ROLLBACK without a
-    // transaction only fails.
-    QSqlQuery(m_db.handle()).exec(QStringLiteral("ROLLBACK"));
+    // Run past the failure injector: giving the database back must happen
+    // whatever became of the job. A failed BEGIN may leave nothing open; a
+    // ROLLBACK without a transaction only fails.
+    QSqlQuery q(m_db.handle());
+    q.exec(QStringLiteral("ROLLBACK"));
     for (const QString& statement : m_db.dialect().releaseExclusive())
-        m_db.exec(statement);
+        q.exec(statement);
 }
