@@ -5,6 +5,7 @@
 #include "data/ServerMigration.h"
 #include "data/ServerTools.h"
 #include "maintenance/BackupRestore.h"
+#include "platform/AppPaths.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ private slots:
     void migrateCopiesEveryRow();
     void migrateRefuses_data();
     void migrateRefuses();
+    void backupFolderOfAServerDatabase();
 };
 
 namespace {
@@ -333,6 +335,20 @@ void TstServerAdmin::migrateRefuses()
     QVERIFY2(r.err.contains(reason), qPrintable(r.err));
     // Nothing was left on the server.
     QVERIFY(isEmptyDatabase(target));
+}
+
+void TstServerAdmin::backupFolderOfAServerDatabase()
+{
+    // A server's database has no folder of its own: a blank or relative
+    // setting is taken from the workstation's data folder.
+    TempExeDir exe;
+    const QDir data(AppPaths::defaultDataDir());
+    QCOMPARE(Backup::resolveFolder("", "host=db1 dbname=contracts"),
+             QDir::cleanPath(data.filePath("backup")));
+    QCOMPARE(Backup::resolveFolder(" saved ", "dbname=contracts"),
+             QDir::cleanPath(data.filePath("saved")));
+    QCOMPARE(Backup::resolveFolder("/srv/backups", "postgresql://db1/contracts"),
+             QString("/srv/backups"));
 }
 
 QTEST_GUILESS_MAIN(TstServerAdmin)
