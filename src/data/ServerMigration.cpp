@@ -281,11 +281,14 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
                       error);
     // A copy under way is ended before the transaction is rolled back.
     ServerTools::CopyIn* copying = nullptr;
-    const auto fail = [&](const QString& reason, const QString& details = QString()) {
+    // The tables' checks are kept for the operator once both sides were read.
+    const auto fail = [&](const QString& reason, const QString& details = QString(),
+                          bool compared = false) {
         if (copying)
             copying->abandon();
         target.rollbackTransaction();
-        result.tables.clear();
+        if (!compared)
+            result.tables.clear();
         return refuse(reason, details);
     };
     const auto stopped = [&] { return progress && !progress->report(result.rows, total); };
@@ -400,31 +403,21 @@ Result migrate(Database& source, Database& target, JobProgress* progress)
     // Read back inside the transaction: nothing is committed that differs.
     bool differs = false;
     for (TableCheck& check : result.tables) {
-        if (!checksum(target, check.table, &check.targetRows, &check.targetSum, &error)) {
-            const QList<TableCheck> shown = result.tables;
-            fail(QCoreApplication::translate("ServerMigration", "无法读取服务器上的数据表 %1（%2）")
-                     .arg(check.table, Database::plainReason(error)),
-                 error);
-            result.tables = shown;
-            return result;
-        }
+        if (!checksum(target, check.table, &check.targetRows, &check.targetSum, &error))
+            return fail(
+                QCoreApplication::translate("ServerMigration", "无法读取服务器上的数据表 %1（%2）")
+                    .arg(check.table, Database::plainReason(error)),
+                error);
         differs = differs || !check.same();
     }
-    if (differs) {
-        const QList<TableCheck> shown = result.tables;
-        fail(QCoreApplication::translate("ServerMigration",
-                                         "服务器上的数据与源数据库不一致，未迁移任何数据"));
-        result.tables = shown;
-        return result;
-    }
-    if (!target.commitTransaction(&error)) {
-        const QList<TableCheck> shown = result.tables;
-        fail(QCoreApplication::translate("ServerMigration", "无法提交（%1）")
-                 .arg(Database::plainReason(error)),
-             error);
-        result.tables = shown;
-        return result;
-    }
+    if (differs)
+        return fail(QCoreApplication::translate("ServerMigration",
+                                                "服务器上的数据与源数据库不一致，未迁移任何数据"),
+                    QString(), true);
+    if (!target.commitTransaction(&error))
+        return fail(QCoreApplication::translate("ServerMigration", "无法提交（%1）")
+                        .arg(Database::plainReason(error)),
+                    error, true);
     result.ok = true;
     return result;
 }
