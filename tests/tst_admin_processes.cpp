@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -27,6 +28,8 @@ private slots:
     void racingCreationsOneWins_data();
     void racingCreationsOneWins();
     void racingBackupsOneWins();
+    void wholeFileJobsWaitForOthersToLeave_data();
+    void wholeFileJobsWaitForOthersToLeave();
     void progressOnlyOnATerminal();
 
 private:
@@ -291,6 +294,51 @@ void TstAdminProcesses::racingBackupsOneWins()
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"same.back"});
     }
+}
+
+void TstAdminProcesses::wholeFileJobsWaitForOthersToLeave_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("compact") << "compact";
+    QTest::newRow("restore") << "restore";
+}
+
+// A compaction or restore by one process while another (this test) has the
+// file open is refused, naming the reason, and leaves the file as it was;
+// once the other has gone it runs.
+void TstAdminProcesses::wholeFileJobsWaitForOthersToLeave()
+{
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("data");
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath("Contract.db");
+    const QString backup = dir.filePath("kept.back");
+    QVERIFY(runAdmin({"backup", m_source.path(), backup}).rc == 0);
+    QVERIFY(QFile::copy(backup, file));
+    QStringList args{command, folder};
+    if (command == QLatin1String("restore"))
+        args << backup;
+    {
+        Database other(QStringLiteral("other-workstation"));
+        QVERIFY(other.open(file));
+        QVERIFY(
+            other.exec(QStringLiteral("INSERT INTO Contract(F_cltID, F_name) VALUES(1, 'open')")));
+        const Finished refused = runAdmin(args);
+        QCOMPARE(refused.rc, 1);
+        QVERIFY2(refused.err.contains(QStringLiteral("其他工作站或程序正在使用此数据库文件")),
+                 qPrintable(refused.err));
+        // Nothing was kept aside for a restore that did not happen.
+        QCOMPARE(QDir(folder + QStringLiteral("/backup")).entryList(QDir::Files), QStringList());
+        QCOMPARE(other.scalar(QStringLiteral("SELECT count(*) FROM Contract WHERE F_name = 'open'"))
+                     .toInt(),
+                 1);
+    }
+    const Finished done = runAdmin(args);
+    QVERIFY2(done.rc == 0, qPrintable(done.err));
+    const QString problem = wholeDatabaseProblem(
+        file, command == QLatin1String("restore") ? kContracts : kContracts + 1);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TstAdminProcesses::progressOnlyOnATerminal()

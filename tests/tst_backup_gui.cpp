@@ -63,6 +63,7 @@ private slots:
     void restoreFaults_data();
     void restoreFaults();
     void restoreWhileAnotherProgramWrites();
+    void compactionWhileAnotherWorkstationIsConnected();
     void mainWindowReadsTreeAndListAgain();
     void stoppedJobsChangeNothing_data();
     void stoppedJobsChangeNothing();
@@ -529,13 +530,44 @@ void TstBackupGui::restoreWhileAnotherProgramWrites()
     QVERIFY(!runRestore(window, backup, {1}));
     QCOMPARE(m_ui->texts(),
              (QStringList{"此操作将使上次备份以来的所有数据丢失，是否继续？",
-                          "数据库正在被使用！请确定已关闭其它使用该数据库程序！", "恢复失败！"}));
+                          "数据库正在被使用！请确定已关闭其它使用该数据库程序！\n"
+                          "其他工作站或程序正在使用此数据库文件，请先让其他工作站退出程序",
+                          "恢复失败！"}));
     QCOMPARE(m_ui->messages().at(1).kind, int(mkWarning));
     QCOMPARE(m_ui->messages().at(2).kind, int(mkError));
     QVERIFY(other.exec("COMMIT"));
     QCOMPARE(marks(), (QStringList{"after", "other"}));
     QCOMPARE(QDir(dataFolder() + "/backup").entryList(QDir::Files), QStringList());
     checkIdle(window);
+}
+
+void TstBackupGui::compactionWhileAnotherWorkstationIsConnected()
+{
+    TfrmBackup window;
+    window.findChild<QLineEdit*>("edtPath")->setText(dataFolder());
+    {
+        // Only connected, not even reading: the file is not this one's alone.
+        Database other("another-workstation");
+        QVERIFY(other.open(database()));
+        m_ui->queueAnswer(1);
+        QVERIFY(window.backup());
+        QCOMPARE(m_ui->texts(),
+                 (QStringList{"是否需要压缩当前数据库！",
+                              "不能压缩数据库：其他工作站或程序正在使用此数据库文件，"
+                              "请先让其他工作站退出程序",
+                              "数据备份成功！"}));
+        QCOMPARE(m_ui->messages().at(1).kind, int(mkError));
+        QVERIFY(other.exec("INSERT INTO t_code(F_type, F_name) VALUES ('mark', 'other')"));
+    }
+    QVERIFY(QFileInfo::exists(dataFolder() + "/" + today()));
+    // Alone again, the same connection compacts and keeps working.
+    m_ui->clear();
+    QVERIFY(QFile::remove(dataFolder() + "/" + today()));
+    m_ui->queueAnswer(1);
+    QVERIFY(window.backup());
+    QCOMPARE(m_ui->texts(), (QStringList{"是否需要压缩当前数据库！", "数据备份成功！"}));
+    mark("later");
+    QCOMPARE(marks(), (QStringList{"other", "later"}));
 }
 
 void TstBackupGui::mainWindowReadsTreeAndListAgain()

@@ -453,6 +453,100 @@ Commands:
         <source>正在输出报表……</source>
         <translation>Writing the report...</translation>
     </message>
+    <message>
+        <source>无法连接数据库 %1：%2</source>
+        <translation>Cannot connect to the database %1: %2</translation>
+    </message>
+    <message>
+        <source>无法读取数据库 %1：%2</source>
+        <translation>Cannot read the database %1: %2</translation>
+    </message>
+    <message>
+        <source>数据库 %1 不是空的，不覆盖（请先建立一个空数据库）</source>
+        <translation>The database %1 is not empty and is not overwritten (create an empty database first)</translation>
+    </message>
+    <message>
+        <source>合同 %1 份，合同记录 %2 条，用时 %3 秒</source>
+        <translation>%1 contracts, %2 contract records, %3 seconds</translation>
+    </message>
+    <message>
+        <source>数据库 %1 不是空的：服务器上的备份只恢复到新建的空数据库；数据库未改变</source>
+        <translation>The database %1 is not empty: a server backup is restored only into a new, empty database; the database is unchanged</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>压缩完成（VACUUM ANALYZE）: %1</source>
+        <translation>Compacted (VACUUM ANALYZE): %1</translation>
+    </message>
+    <message>
+        <source>用法: contract-admin migrate &lt;数据库文件&gt; &lt;服务器连接&gt;
+</source>
+        <translation>Usage: contract-admin migrate &lt;database file&gt; &lt;server connection&gt;
+</translation>
+    </message>
+    <message>
+        <source>%1 不是数据库服务器的连接（如 &quot;host=db1 dbname=contracts&quot;）
+</source>
+        <translation>%1 is not a database server connection (such as &quot;host=db1 dbname=contracts&quot;)
+</translation>
+    </message>
+    <message>
+        <source>数据库文件 %1 不存在</source>
+        <translation>The database file %1 does not exist</translation>
+    </message>
+    <message>
+        <source>迁移</source>
+        <translation>Migration</translation>
+    </message>
+    <message>
+        <source>正在迁移到服务器……</source>
+        <translation>Migrating to the server...</translation>
+    </message>
+    <message>
+        <source>数据表	源行数	服务器行数	源校验和	服务器校验和
+</source>
+        <translation>Table	Source rows	Server rows	Source checksum	Server checksum
+</translation>
+    </message>
+    <message>
+        <source>一致</source>
+        <translation>same</translation>
+    </message>
+    <message>
+        <source>不一致</source>
+        <translation>DIFFERENT</translation>
+    </message>
+    <message>
+        <source>用时 %1 秒</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>迁移失败：%1</source>
+        <translation>Migration failed: %1</translation>
+    </message>
+    <message>
+        <source>已把 %1 迁移到 %2：%3 个数据表，%4 行，用时 %5 秒</source>
+        <translation>Migrated %1 to %2: %3 tables, %4 rows, %5 seconds</translation>
+    </message>
+    <message>
+        <source>migrate &lt;数据库文件&gt; &lt;服务器连接&gt;</source>
+        <translation>migrate &lt;database file&gt; &lt;server connection&gt;</translation>
+    </message>
+    <message>
+        <source>把数据库文件的全部数据在一个事务中迁移到服务器上的空数据库，并逐表比较行数和校验和</source>
+        <translation>Migrates all data of a database file into an empty database on a server in one transaction, and compares the rows and checksum of every table</translation>
+    </message>
+    <message>
+        <source>
+&lt;文件夹&gt; 也可以是 PostgreSQL 服务器的连接（如 &quot;host=db1 dbname=contracts&quot;）：init、demo 和 restore 需要一个空数据库；密码取自 PGPASSWORD 或 ~/.pgpass。
+</source>
+        <translation>
+&lt;folder&gt; may also be a PostgreSQL server connection (such as &quot;host=db1 dbname=contracts&quot;): init, demo and restore need an empty database; the password comes from PGPASSWORD or ~/.pgpass.
+</translation>
+    </message>
 </context>
 <context>
     <name>AppInfo</name>
@@ -544,6 +638,14 @@ Commands:
     <message>
         <source>无法创建备份文件夹 %1</source>
         <translation>Cannot create the backup folder %1</translation>
+    </message>
+    <message>
+        <source>无法保存恢复前的数据库（%1）</source>
+        <translation>Cannot keep the database before the restore (%1)</translation>
+    </message>
+    <message>
+        <source>数据库正在被其他程序使用</source>
+        <translation>The database is in use by another program</translation>
     </message>
 </context>
 <context>
@@ -760,6 +862,10 @@ Commands:
     <message>
         <source>压缩数据库失败！</source>
         <translation>The database could not be compacted!</translation>
+    </message>
+    <message>
+        <source>不能压缩数据库：%1</source>
+        <translation>The database cannot be compacted: %1</translation>
     </message>
 </context>
 <context>
@@ -1623,6 +1729,29 @@ Really delete the contract &quot;</translation>
     <message>
         <source>此表为空，没有记录需要修改！</source>
         <translation>The list is empty: there is no record to modify!</translation>
+    </message>
+</context>
+<context>
+    <name>ExclusiveUse</name>
+    <message>
+        <source>数据库未连接</source>
+        <translation>The database is not connected</translation>
+    </message>
+    <message>
+        <source>无法查看数据库的其他连接（%1）</source>
+        <translation>Cannot see the other connections to the database (%1)</translation>
+    </message>
+    <message>
+        <source>其他工作站正在使用此数据库（另有 %1 个连接），请先让其他工作站退出程序</source>
+        <translation>Other workstations are using this database (%1 more connections); have them leave the program first</translation>
+    </message>
+    <message>
+        <source>其他工作站或程序正在使用此数据库文件，请先让其他工作站退出程序</source>
+        <translation>Other workstations or programs are using this database file; have them leave the program first</translation>
+    </message>
+    <message>
+        <source>无法独占数据库（%1）</source>
+        <translation>Cannot have the database to itself (%1)</translation>
     </message>
 </context>
 <context>
@@ -4091,6 +4220,144 @@ Reminders due today: %1</translation>
     <message>
         <source>无法生成口令</source>
         <translation>Cannot create the password</translation>
+    </message>
+</context>
+<context>
+    <name>ServerMigration</name>
+    <message>
+        <source>没有数据表 %1</source>
+        <translation>There is no table %1</translation>
+    </message>
+    <message>
+        <source>目标不是数据库服务器</source>
+        <translation>The target is not a database server</translation>
+    </message>
+    <message>
+        <source>无法读取源数据库（%1）</source>
+        <translation>Cannot read the source database (%1)</translation>
+    </message>
+    <message>
+        <source>源数据库的版本（%1）较旧，请先用本程序打开它一次，升级后再迁移</source>
+        <translation>The source database's version (%1) is older; open it once with this program to upgrade it, then migrate it</translation>
+    </message>
+    <message>
+        <source>源文件不是合同管理数据库（没有数据表）</source>
+        <translation>The source file is not a contract management database (it has no tables)</translation>
+    </message>
+    <message>
+        <source>源数据库不完整：%1</source>
+        <translation>The source database is incomplete: %1</translation>
+    </message>
+    <message>
+        <source>无法读取目标数据库（%1）</source>
+        <translation>Cannot read the target database (%1)</translation>
+    </message>
+    <message>
+        <source>目标数据库不是空的，只能迁移到新建的空数据库</source>
+        <translation>The target database is not empty; migrate only into a new, empty database</translation>
+    </message>
+    <message>
+        <source>无法开始事务（%1）</source>
+        <translation>Cannot begin a transaction (%1)</translation>
+    </message>
+    <message>
+        <source>无法在服务器上建立数据表（%1）</source>
+        <translation>Cannot create the tables on the server (%1)</translation>
+    </message>
+    <message>
+        <source>无法写入数据表 %1（%2）</source>
+        <translation>Cannot write the table %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法读取数据表 %1（%2）</source>
+        <translation>Cannot read the table %1 (%2)</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>第 %1 行（%2 = %3）</source>
+        <translation>row %1 (%2 = %3)</translation>
+    </message>
+    <message>
+        <source>数据表 %1 %2 字段 %3 的日期“%4”无法识别，未迁移任何数据</source>
+        <translation>Table %1, %2, column %3: the date &quot;%4&quot; cannot be read; nothing was migrated</translation>
+    </message>
+    <message>
+        <source>数据表 %1 %2 字段 %3 的值“%4”不是数字，未迁移任何数据</source>
+        <translation>Table %1, %2, column %3: the value &quot;%4&quot; is not a number; nothing was migrated</translation>
+    </message>
+    <message>
+        <source>无法设置数据表 %1 的编号（%2）</source>
+        <translation>Cannot set the numbering of the table %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法读取服务器上的数据表 %1（%2）</source>
+        <translation>Cannot read the table %1 on the server (%2)</translation>
+    </message>
+    <message>
+        <source>服务器上的数据与源数据库不一致，未迁移任何数据</source>
+        <translation>The data on the server differs from the source database; nothing was migrated</translation>
+    </message>
+    <message>
+        <source>无法提交（%1）</source>
+        <translation>Cannot commit (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ServerTools</name>
+    <message>
+        <source>没有连接到数据库服务器</source>
+        <translation>Not connected to a database server</translation>
+    </message>
+    <message>
+        <source>无法读取连接设置</source>
+        <translation>Cannot read the connection settings</translation>
+    </message>
+    <message>
+        <source>%1 没有成功结束（%2）</source>
+        <translation>%1 did not finish successfully (%2)</translation>
+    </message>
+    <message>
+        <source>找不到 PostgreSQL 客户端程序 %1，请安装 postgresql-client</source>
+        <translation>The PostgreSQL client program %1 cannot be found; install postgresql-client</translation>
+    </message>
+    <message>
+        <source>备份文件 %1 不存在或不能读取</source>
+        <translation>The backup file %1 does not exist or cannot be read</translation>
+    </message>
+    <message>
+        <source>所选文件是数据库文件的备份，不是数据库服务器的备份（可用 contract-admin migrate 把它迁移到服务器上）</source>
+        <translation>The chosen file is a backup of a database file, not of a database server (contract-admin migrate moves it onto a server)</translation>
+    </message>
+    <message>
+        <source>所选文件不是数据库服务器的备份文件</source>
+        <translation>The chosen file is not a backup file of a database server</translation>
+    </message>
+    <message>
+        <source>所选文件不是合同管理数据库的备份</source>
+        <translation>The chosen file is not a backup of a contract management database</translation>
+    </message>
+    <message>
+        <source>无法读取备份文件</source>
+        <translation>Cannot read the backup file</translation>
+    </message>
+    <message>
+        <source>所选备份中的数据库没有版本标记</source>
+        <translation>The database in the chosen backup has no version stamp</translation>
+    </message>
+    <message>
+        <source>所选备份由较新版本的程序写出（数据库版本 %1，本程序为 %2），请先升级程序</source>
+        <translation>The chosen backup was written by a newer program (database version %1, this program %2); upgrade the program first</translation>
+    </message>
+    <message>
+        <source>所选文件不是完整的合同管理数据库备份：缺少数据表 %1</source>
+        <translation>The chosen file is not a complete contract management database backup: the table %1 is missing</translation>
+    </message>
+    <message>
+        <source>恢复不能在事务中进行</source>
+        <translation>A restore cannot run inside a transaction</translation>
     </message>
 </context>
 <context>

@@ -5,9 +5,12 @@
 #include "data/Backup.h"
 #include "data/CompactDatabase.h"
 #include "data/Database.h"
+#include "data/DatabaseLocation.h"
 #include "data/FilePublish.h"
 #include "data/RightsCatalogue.h"
 #include "data/Schema.h"
+#include "data/ServerMigration.h"
+#include "data/ServerTools.h"
 #include "maintenance/BackupRestore.h"
 #include "maintenance/DemoData.h"
 #include "maintenance/SpreadsheetImport.h"
@@ -80,6 +83,47 @@ QString databaseIn(const QString& folder)
     return QDir(folder).filePath(AppPaths::databaseFileName());
 }
 
+// Makes the tables of a new database in an empty database on a server (the
+// server's administrator creates the database itself), in one transaction,
+// and lets `fill` add to it.
+int createOnServer(Io& io, const QString& location, const QString& connection,
+                   const std::function<bool(Database&, QString*)>& fill, QString* created)
+{
+    const QString where = DatabaseLocation::shown(location);
+    Database db(connection);
+    QString error;
+    if (!db.create(location, &error))
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "无法连接数据库 %1：%2")
+                        .arg(where, Database::plainReason(error)),
+                    error);
+    Schema::Inspection found;
+    if (!Schema::inspect(db, &found, &error))
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "无法读取数据库 %1：%2")
+                        .arg(where, Database::plainReason(error)),
+                    error);
+    if (found.state != Schema::State::Empty)
+        return fail(io, QCoreApplication::translate(
+                            "AdminCommands", "数据库 %1 不是空的，不覆盖（请先建立一个空数据库）")
+                            .arg(where));
+    bool ok = db.beginTransaction(&error);
+    if (ok) {
+        ok = Schema::createTables(db, &error) && (!fill || fill(db, &error));
+        if (ok)
+            ok = db.commitTransaction(&error);
+        else
+            db.rollbackTransaction();
+    }
+    if (!ok)
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "创建数据库失败：%1")
+                        .arg(Database::plainReason(error)),
+                    error);
+    *created = where;
+    return 0;
+}
+
 // Makes <folder>/Contract.db as a new database and lets `fill` add to it.
 // The database is built under a temporary name beside it and takes its name
 // only when complete, and never over an existing file: a killed run leaves
@@ -87,6 +131,8 @@ QString databaseIn(const QString& folder)
 int createDatabase(Io& io, const QString& folder, const QString& connection,
                    const std::function<bool(Database&, QString*)>& fill, QString* created)
 {
+    if (DatabaseLocation::isServer(folder))
+        return createOnServer(io, folder, connection, fill, created);
     if (!QDir().mkpath(folder))
         return fail(
             io,
@@ -146,14 +192,18 @@ int openExisting(Io& io, const QString& folder, Purpose purpose, Database& db)
         : purpose == Purpose::Report  ? QCoreApplication::translate("AdminCommands", "读取")
                                       : QCoreApplication::translate("AdminCommands", "压缩");
     const bool onlyReads = purpose == Purpose::Backup || purpose == Purpose::Report;
-    const QString file = databaseIn(folder);
-    if (!QFileInfo::exists(file))
+    const bool server = DatabaseLocation::isServer(folder);
+    const QString file = server ? folder : databaseIn(folder);
+    const QString where = server ? DatabaseLocation::shown(folder) : shown(file);
+    if (server) {
+        // Nothing to look at before connecting.
+    } else if (!QFileInfo::exists(file))
         return fail(io, QCoreApplication::translate("AdminCommands", "文件夹 %1 中没有数据库 %2")
                             .arg(shown(folder), AppPaths::databaseFileName()));
-    const QString notWritable = Database::whyNotWritable(file);
+    const QString notWritable = server ? QString() : Database::whyNotWritable(file);
     if (!onlyReads && !notWritable.isEmpty())
         return fail(io, QCoreApplication::translate("AdminCommands", "不能%1数据库 %2：%3")
-                            .arg(verb, shown(file), notWritable));
+                            .arg(verb, where, notWritable));
 
     QString refusal;
     bool convert = false;
@@ -198,10 +248,10 @@ int openExisting(Io& io, const QString& folder, Purpose purpose, Database& db)
     if (!db.open(file, options, &error)) {
         if (!refusal.isEmpty())
             return fail(io, QCoreApplication::translate("AdminCommands", "不能%1数据库 %2：%3")
-                                .arg(verb, shown(file), refusal));
+                                .arg(verb, where, refusal));
         return fail(io,
                     QCoreApplication::translate("AdminCommands", "无法打开数据库 %1：%2")
-                        .arg(shown(file), Database::plainReason(error)),
+                        .arg(where, Database::plainReason(error)),
                     error);
     }
     if (convert) {
@@ -210,10 +260,9 @@ int openExisting(Io& io, const QString& folder, Purpose purpose, Database& db)
         if (!Schema::upgrade(db, &error, upgrade))
             return fail(io,
                         QCoreApplication::translate("AdminCommands", "转换数据库 %1 失败：%2")
-                            .arg(shown(file), Database::plainReason(error)),
+                            .arg(where, Database::plainReason(error)),
                         error);
-        io.out << QCoreApplication::translate("AdminCommands", "已转换数据库: ") << shown(file)
-               << '\n';
+        io.out << QCoreApplication::translate("AdminCommands", "已转换数据库: ") << where << '\n';
     }
     return 0;
 }
@@ -303,14 +352,22 @@ int cmdDemo(const QStringList& args, Io& io)
         &file);
     if (rc != 0)
         return rc;
-    io.out << QCoreApplication::translate("AdminCommands", "已创建演示数据库: ") << file << '\n'
-           << QCoreApplication::translate("AdminCommands",
-                                          "合同 %1 份，合同记录 %2 条，用时 %3 秒，文件 %4 KB")
-                  .arg(options.contracts)
-                  .arg(records)
-                  .arg(QString::number(timer.elapsed() / 1000.0, 'f', 1))
-                  .arg(QFileInfo(file).size() / 1024)
-           << '\n';
+    io.out << QCoreApplication::translate("AdminCommands", "已创建演示数据库: ") << file << '\n';
+    if (DatabaseLocation::isServer(folder))
+        io.out << QCoreApplication::translate("AdminCommands",
+                                              "合同 %1 份，合同记录 %2 条，用时 %3 秒")
+                      .arg(options.contracts)
+                      .arg(records)
+                      .arg(QString::number(timer.elapsed() / 1000.0, 'f', 1))
+               << '\n';
+    else
+        io.out << QCoreApplication::translate("AdminCommands",
+                                              "合同 %1 份，合同记录 %2 条，用时 %3 秒，文件 %4 KB")
+                      .arg(options.contracts)
+                      .arg(records)
+                      .arg(QString::number(timer.elapsed() / 1000.0, 'f', 1))
+                      .arg(QFileInfo(file).size() / 1024)
+               << '\n';
     return 0;
 }
 
@@ -352,6 +409,50 @@ int cmdBackup(const QStringList& args, Io& io)
                 error);
 }
 
+// A server's archive goes into an empty database: the server's
+// administrator makes a new one, and the old one stays until dropped.
+int restoreOnServer(Io& io, const QString& location, const QString& source)
+{
+    const QString where = DatabaseLocation::shown(location);
+    BackupRestore::PreparedRestore prepared;
+    if (!prepared.prepare(source, location))
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "不能用 %1 恢复：%2；数据库未改变")
+                        .arg(shown(source), prepared.reason()),
+                    prepared.details());
+    Database db(QStringLiteral("admin-restore"));
+    QString error;
+    Schema::Inspection found;
+    if (!db.create(location, &error) || !Schema::inspect(db, &found, &error))
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "无法打开数据库 %1：%2")
+                        .arg(where, Database::plainReason(error)),
+                    error);
+    if (found.state != Schema::State::Empty)
+        return fail(io,
+                    QCoreApplication::translate(
+                        "AdminCommands",
+                        "数据库 %1 不是空的：服务器上的备份只恢复到新建的空数据库；数据库未改变")
+                        .arg(where));
+    bool restored = false;
+    {
+        const std::unique_ptr<JobProgress> progress =
+            startProgress(io, QCoreApplication::translate("AdminCommands", "数据恢复"),
+                          QCoreApplication::translate("AdminCommands", "正在恢复数据库……"));
+        restored = ServerTools::restore(db, prepared.archivePath(),
+                                        ServerTools::Into::EmptyDatabase, &error, progress.get());
+    }
+    if (!restored)
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "恢复失败：%1；数据库未改变")
+                        .arg(Database::plainReason(error)),
+                    error);
+    io.out << QCoreApplication::translate("AdminCommands", "已用 %1 恢复数据库: %2")
+                  .arg(shown(source), where)
+           << '\n';
+    return 0;
+}
+
 int cmdRestore(const QStringList& args, Io& io)
 {
     if (args.size() != 2 || args.at(0).trimmed().isEmpty() || args.at(1).trimmed().isEmpty()) {
@@ -361,6 +462,8 @@ int cmdRestore(const QStringList& args, Io& io)
                                               "用法: contract-admin restore <文件夹> <备份文件>\n");
         return 2;
     }
+    if (DatabaseLocation::isServer(args.at(0)))
+        return restoreOnServer(io, args.at(0), args.at(1));
     Database db(QStringLiteral("admin-restore"));
     if (const int rc = openExisting(io, args.at(0), Purpose::Restore, db))
         return rc;
@@ -405,7 +508,8 @@ int cmdRestore(const QStringList& args, Io& io)
         return fail(io,
                     QCoreApplication::translate(
                         "AdminCommands", "数据库 %1 正在被使用，请先关闭使用它的程序；数据库未改变")
-                        .arg(shown(db.filePath())),
+                            .arg(shown(db.filePath())) +
+                        QCoreApplication::translate("AdminCommands", "（%1）").arg(result.reason),
                     result.error);
     case BackupRestore::Outcome::Failed:
     case BackupRestore::Outcome::Cancelled: // the terminal line offers no stop
@@ -431,7 +535,8 @@ int cmdCompact(const QStringList& args, Io& io)
     if (const int rc = openExisting(io, rest.first(), Purpose::Compact, db))
         return rc;
     const QString file = db.filePath();
-    const qint64 before = QFileInfo(file).size();
+    const bool server = db.isServer();
+    const qint64 before = server ? 0 : QFileInfo(file).size();
     QString error;
     bool compacted = false;
     {
@@ -445,9 +550,88 @@ int cmdCompact(const QStringList& args, Io& io)
                     QCoreApplication::translate("AdminCommands", "压缩失败：%1")
                         .arg(error.section(QLatin1Char('\n'), 0, 0)),
                     error.section(QLatin1Char('\n'), 1));
-    io.out << QCoreApplication::translate("AdminCommands", "压缩完成: %1 -> %2 字节")
-                  .arg(before)
-                  .arg(QFileInfo(file).size())
+    if (server)
+        io.out << QCoreApplication::translate("AdminCommands", "压缩完成（VACUUM ANALYZE）: %1")
+                      .arg(DatabaseLocation::shown(file))
+               << '\n';
+    else
+        io.out << QCoreApplication::translate("AdminCommands", "压缩完成: %1 -> %2 字节")
+                      .arg(before)
+                      .arg(QFileInfo(file).size())
+               << '\n';
+    return 0;
+}
+
+int cmdMigrate(const QStringList& args, Io& io)
+{
+    const QString usage = QCoreApplication::translate(
+        "AdminCommands", "用法: contract-admin migrate <数据库文件> <服务器连接>\n");
+    if (args.size() != 2 || args.at(0).trimmed().isEmpty() || args.at(1).trimmed().isEmpty()) {
+        io.err << usage;
+        return 2;
+    }
+    const QString file = args.at(0);
+    const QString location = args.at(1);
+    if (!DatabaseLocation::isServer(location)) {
+        io.err << QCoreApplication::translate("AdminCommands",
+                                              "%1 不是数据库服务器的连接（如 \"host=db1 "
+                                              "dbname=contracts\"）\n")
+                      .arg(location)
+               << usage;
+        return 2;
+    }
+    if (!QFileInfo(file).isFile())
+        return fail(
+            io,
+            QCoreApplication::translate("AdminCommands", "数据库文件 %1 不存在").arg(shown(file)));
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    Database source(QStringLiteral("admin-migrate-source"));
+    Database::OpenOptions readOnly;
+    readOnly.readOnly = true;
+    if (!source.open(file, readOnly, &error))
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "无法打开数据库 %1：%2")
+                        .arg(shown(file), Database::plainReason(error)),
+                    error);
+    const QString where = DatabaseLocation::shown(location);
+    Database target(QStringLiteral("admin-migrate-target"));
+    if (!target.create(location, &error))
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "无法连接数据库 %1：%2")
+                        .arg(where, Database::plainReason(error)),
+                    error);
+    ServerMigration::Result result;
+    {
+        const std::unique_ptr<JobProgress> progress =
+            startProgress(io, QCoreApplication::translate("AdminCommands", "迁移"),
+                          QCoreApplication::translate("AdminCommands", "正在迁移到服务器……"));
+        result = ServerMigration::migrate(source, target, progress.get());
+    }
+    if (!result.tables.isEmpty()) {
+        io.out << QCoreApplication::translate(
+            "AdminCommands", "数据表\t源行数\t服务器行数\t源校验和\t服务器校验和\n");
+        for (const ServerMigration::TableCheck& t : std::as_const(result.tables))
+            io.out << t.table << '\t' << t.sourceRows << '\t' << t.targetRows << '\t' << t.sourceSum
+                   << '\t' << t.targetSum << '\t'
+                   << (t.same() ? QCoreApplication::translate("AdminCommands", "一致")
+                                : QCoreApplication::translate("AdminCommands", "不一致"))
+                   << '\n';
+    }
+    const QString elapsed = QString::number(timer.elapsed() / 1000.0, 'f', 1);
+    if (!result.ok) {
+        io.out << QCoreApplication::translate("AdminCommands", "用时 %1 秒").arg(elapsed) << '\n';
+        return fail(io,
+                    QCoreApplication::translate("AdminCommands", "迁移失败：%1").arg(result.reason),
+                    result.details);
+    }
+    io.out << QCoreApplication::translate("AdminCommands",
+                                          "已把 %1 迁移到 %2：%3 个数据表，%4 行，用时 %5 秒")
+                  .arg(shown(file), where)
+                  .arg(result.tables.size())
+                  .arg(result.rows)
+                  .arg(elapsed)
            << '\n';
     return 0;
 }
@@ -755,6 +939,11 @@ const Command kCommands[] = {
                        "为程序启动时的合同列表，其他报表为指定的合同（默认列表中的第一份）"
                        "；--list 列出所有报表及其数据集"),
      cmdReport},
+    {"migrate", QT_TRANSLATE_NOOP("AdminCommands", "migrate <数据库文件> <服务器连接>"),
+     QT_TRANSLATE_NOOP("AdminCommands",
+                       "把数据库文件的全部数据在一个事务中迁移到服务器上的空数据库，"
+                       "并逐表比较行数和校验和"),
+     cmdMigrate},
 };
 
 } // namespace
@@ -771,6 +960,10 @@ QString helpText()
                              ? QCoreApplication::translate("AdminCommands", "（尚未提供）")
                              : QString());
     }
+    text += QCoreApplication::translate(
+        "AdminCommands",
+        "\n<文件夹> 也可以是 PostgreSQL 服务器的连接（如 \"host=db1 dbname=contracts\"）："
+        "init、demo 和 restore 需要一个空数据库；密码取自 PGPASSWORD 或 ~/.pgpass。\n");
     text += QCoreApplication::translate("AdminCommands",
                                         "\n  --help     显示本说明\n  --version  显示版本\n"
                                         "  --verbose  出错时显示详细信息\n");

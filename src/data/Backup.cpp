@@ -1,7 +1,10 @@
 #include "data/Backup.h"
 
 #include "data/Database.h"
+#include "data/DatabaseLocation.h"
 #include "data/FilePublish.h"
+#include "data/ServerTools.h"
+#include "platform/AppPaths.h"
 #include "platform/JobProgress.h"
 #include "platform/Messages.h"
 
@@ -76,12 +79,14 @@ int StatementProgress::tick(void* self)
 
 // Copies the connected database into the (reserved, empty) file `temp`. The
 // copy is read in one transaction: a consistent snapshot, and compact as
-// well. Stopped through `progress`, the copy counts as failed, even one that
-// finished meanwhile.
+// well; a server's is its dump archive. Stopped through `progress`, the copy
+// counts as failed, even one that finished meanwhile.
 static bool copyInto(Database& db, const QString& temp, QString* error, JobProgress* progress)
 {
     bool copied = false;
-    {
+    if (db.isServer()) {
+        copied = ServerTools::dump(db, temp, error, progress);
+    } else {
         StatementProgress watch(db, progress);
         copied = db.exec(db.dialect().copyInto(), {{QStringLiteral(":target"), temp}}, error);
     }
@@ -147,7 +152,10 @@ bool copyDatabaseOver(Database& db, const QString& target, QString* error, JobPr
 QString resolveFolder(const QString& setting, const QString& databasePath)
 {
     const QString folder = setting.trimmed();
-    const QDir base = QFileInfo(databasePath).absoluteDir();
+    // A server's database has no folder: backups lie beside the workstation's data.
+    const QDir base = DatabaseLocation::isServer(databasePath)
+                          ? QDir(AppPaths::defaultDataDir())
+                          : QFileInfo(databasePath).absoluteDir();
     if (folder.isEmpty())
         return QDir::cleanPath(base.filePath(QStringLiteral("backup")));
     return QDir::cleanPath(base.absoluteFilePath(folder));

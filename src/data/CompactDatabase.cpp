@@ -2,6 +2,7 @@
 
 #include "data/Backup.h"
 #include "data/Database.h"
+#include "data/ExclusiveUse.h"
 #include "platform/JobProgress.h"
 #include "platform/Messages.h"
 #include "platform/UserDialogs.h"
@@ -59,8 +60,10 @@ bool integrityOk(Database& db, QString* error, JobProgress* progress, bool cance
 
 } // namespace
 
-bool CompactDatabase(Database& db, QString* error, JobProgress* progress)
+bool CompactDatabase(Database& db, QString* error, JobProgress* progress, bool* inUse)
 {
+    if (inUse)
+        *inUse = false;
     if (!db.isOpen()) {
         setError(error, QCoreApplication::translate("CompactDatabase", "数据库未连接"));
         return false;
@@ -72,6 +75,16 @@ bool CompactDatabase(Database& db, QString* error, JobProgress* progress)
     if (db.isReadOnly()) {
         setError(error,
                  QCoreApplication::translate("CompactDatabase", "数据库是只读打开的，不能压缩"));
+        return false;
+    }
+    // Rewriting a file under another workstation's open connection would
+    // make it wait or fail for as long as the compaction runs; a server's
+    // VACUUM works beside the other sessions.
+    ExclusiveUse alone(db);
+    if (!db.isServer() && !alone.take()) {
+        if (inUse)
+            *inUse = alone.othersConnected();
+        setError(error, alone.reason() + QLatin1Char('\n') + alone.details());
         return false;
     }
     if (!integrityOk(db, error, progress, true))
@@ -103,12 +116,13 @@ CompactOutcome CompactDatabaseShown(Database& db)
     QString error;
     bool compacted = false;
     bool stopped = false;
+    bool inUse = false;
     {
         // An interrupted compaction is rolled back by the engine.
         const std::unique_ptr<JobProgress> progress = UserDialogs::current().startProgress(
             QCoreApplication::translate("CompactDatabase", "压缩数据库"),
             QCoreApplication::translate("CompactDatabase", "正在压缩数据库……"), true);
-        compacted = CompactDatabase(db, &error, progress.get());
+        compacted = CompactDatabase(db, &error, progress.get(), &inUse);
         stopped = !compacted && progress->wasCancelled();
     }
     if (compacted)
@@ -117,6 +131,13 @@ CompactOutcome CompactDatabaseShown(Database& db)
         ShowMess(QCoreApplication::translate("CompactDatabase", "压缩已取消，数据库未改变。"),
                  mkInfo);
         return CompactOutcome::Stopped;
+    }
+    if (inUse) {
+        qWarning().noquote() << "compaction refused:" << error;
+        ShowFailure(QCoreApplication::translate("CompactDatabase", "不能压缩数据库：%1")
+                        .arg(error.section(QLatin1Char('\n'), 0, 0)),
+                    error.section(QLatin1Char('\n'), 1));
+        return CompactOutcome::InUse;
     }
     qWarning().noquote() << "compaction failed:" << error;
     ShowFailure(QCoreApplication::translate("CompactDatabase", "压缩数据库失败！"), error);

@@ -15,12 +15,17 @@ class JobProgress;
 // job until the compaction has been committed: the checks only read, and an
 // interrupted VACUUM is rolled back by the engine, so a stopped compaction
 // leaves the file exactly as it was (false, progress->wasCancelled()).
-bool CompactDatabase(Database& db, QString* error = nullptr, JobProgress* progress = nullptr);
+// A file is compacted only while no other connection has it open (false,
+// `inUse` true, the reason naming it); a server's VACUUM ANALYZE works
+// beside other workstations.
+bool CompactDatabase(Database& db, QString* error = nullptr, JobProgress* progress = nullptr,
+                     bool* inUse = nullptr);
 
 enum class CompactOutcome
 {
     Compacted,
     Stopped, // by the operator: the file is as it was
+    InUse,   // others have the file open: the file is as it was
     Failed,
 };
 

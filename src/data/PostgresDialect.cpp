@@ -230,3 +230,12 @@ QString PostgresDialect::copyInto() const
 {
     return QString();
 }
+
+QString PostgresDialect::otherConnections() const
+{
+    // Other sessions of any user on this database; the server's own workers
+    // (autovacuum) do not count.
+    return QStringLiteral(
+        "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+        "AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
+}

@@ -175,6 +175,29 @@ QString SqliteDialect::checkpoint() const
     return QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
+QStringList SqliteDialect::takeExclusive() const
+{
+    // In WAL mode every open connection keeps a shared lock on the file, so
+    // the exclusive lock of the first write is refused while another one is
+    // open (also another connection of this process), after a short wait
+    // for a write in progress. With the locking mode exclusive the lock stays
+    // after COMMIT, so nobody comes in until releaseExclusive(). With the
+    // rollback journal (network file systems) idle connections hold no lock
+    // and cannot be seen; they wait while the lock is held.
+    return {QStringLiteral("PRAGMA busy_timeout = 1000"),
+            QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), QStringLiteral("BEGIN IMMEDIATE"),
+            QStringLiteral("COMMIT")};
+}
+
+QStringList SqliteDialect::releaseExclusive() const
+{
+    // The normal mode takes effect with the next access, which drops the
+    // lock; the busy timeout is again the one every connection starts with.
+    return {QStringLiteral("PRAGMA locking_mode = NORMAL"),
+            QStringLiteral("SELECT count(*) FROM sqlite_master"),
+            QStringLiteral("PRAGMA busy_timeout = 10000")};
+}
+
 QString SqliteDialect::createWorkTable(const QString& table, const QStringList& columns) const
 {
     return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")

@@ -110,6 +110,15 @@ public:
     virtual QString copyInto() const = 0;
     // True when the database lives on a server rather than in a file.
     virtual bool isServer() const { return false; }
+    // Statements that give this connection the database to itself for a job
+    // that rewrites or replaces it (compaction, restore), failing within a
+    // second while another connection has it open, and those that end it.
+    // Empty where the engine needs none.
+    virtual QStringList takeExclusive() const { return {}; }
+    virtual QStringList releaseExclusive() const { return {}; }
+    // One row with the number of other connections to the database; empty
+    // where the engine cannot tell (there takeExclusive() finds them).
+    virtual QString otherConnections() const { return {}; }
 
     enum class ReplaceResult
     {
@@ -163,6 +172,8 @@ public:
     QString compact() const override;
     QString checkpoint() const override;
     QString copyInto() const override;
+    QStringList takeExclusive() const override;
+    QStringList releaseExclusive() const override;
     ReplaceResult replaceContent(const QSqlDatabase& target, const QString& sourceFile,
                                  QString* error) const override;
 };
@@ -204,4 +215,5 @@ public:
     QString checkpoint() const override;
     QString copyInto() const override;
     bool isServer() const override { return true; }
+    QString otherConnections() const override;
 };

@@ -2,8 +2,11 @@
 
 #include "data/Backup.h"
 #include "data/Database.h"
+#include "data/DatabaseLocation.h"
+#include "data/ExclusiveUse.h"
 #include "data/FilePublish.h"
 #include "data/Schema.h"
+#include "data/ServerTools.h"
 #include "platform/Clock.h"
 #include "platform/JobProgress.h"
 
@@ -75,9 +78,18 @@ bool PreparedRestore::prepare(const QString& backupFile, const QString& database
                               JobProgress* progress)
 {
     removeCopy();
+    m_archive.clear();
     m_reason.clear();
     m_details.clear();
     m_version = 0;
+    if (DatabaseLocation::isServer(databasePath)) {
+        ServerTools::Archive archive;
+        if (!ServerTools::inspect(backupFile, &archive, &m_reason, &m_details))
+            return false;
+        m_version = archive.version;
+        m_archive = backupFile;
+        return true;
+    }
     const QFileInfo info(backupFile);
     if (!info.isFile())
         return refuse(QCoreApplication::translate("BackupRestore", "备份文件 %1 不存在")
@@ -188,13 +200,23 @@ Result restore(Database& db, const PreparedRestore& prepared, const QString& bac
                JobProgress* progress)
 {
     Result result;
-    if (prepared.copyPath().isEmpty()) {
+    if (prepared.copyPath().isEmpty() && prepared.archivePath().isEmpty()) {
         result.error = QCoreApplication::translate("BackupRestore", "没有检查过的备份文件");
+        result.reason = result.error;
+        return result;
+    }
+    // Nobody else may be working on what is about to be replaced.
+    ExclusiveUse alone(db);
+    if (!alone.take()) {
+        result.outcome = alone.othersConnected() ? Outcome::InUse : Outcome::Failed;
+        result.reason = alone.reason();
+        result.error = alone.reason() + QLatin1Char('\n') + alone.details();
         return result;
     }
     if (!QDir().mkpath(backupFolder)) {
         result.error = QCoreApplication::translate("BackupRestore", "无法创建备份文件夹 %1")
                            .arg(QDir::toNativeSeparators(backupFolder));
+        result.reason = result.error;
         return result;
     }
     // The current database first, under a name of its own: a restore of the
@@ -216,6 +238,9 @@ Result restore(Database& db, const PreparedRestore& prepared, const QString& bac
         case Backup::Result::Failed:
             if (stopped(progress))
                 result.outcome = Outcome::Cancelled;
+            result.reason =
+                QCoreApplication::translate("BackupRestore", "无法保存恢复前的数据库（%1）")
+                    .arg(Database::plainReason(result.error));
             return result;
         }
     }
@@ -225,6 +250,19 @@ Result restore(Database& db, const PreparedRestore& prepared, const QString& bac
         result.outcome = Outcome::Cancelled;
         return result;
     }
+    if (!prepared.archivePath().isEmpty()) {
+        // In one transaction of the server: a failure leaves the old content.
+        if (ServerTools::restore(db, prepared.archivePath(), ServerTools::Into::Replace,
+                                 &result.error)) {
+            result.outcome = Outcome::Restored;
+            result.safetyCopy = kept;
+            return result;
+        }
+        result.outcome = Outcome::Failed;
+        result.reason = Database::plainReason(result.error);
+        FilePublish::removeDatabaseFiles(kept);
+        return result;
+    }
     switch (db.replaceContent(prepared.copyPath(), &result.error)) {
     case SqlDialect::ReplaceResult::Replaced:
         result.outcome = Outcome::Restored;
@@ -232,9 +270,11 @@ Result restore(Database& db, const PreparedRestore& prepared, const QString& bac
         return result;
     case SqlDialect::ReplaceResult::InUse:
         result.outcome = Outcome::InUse;
+        result.reason = QCoreApplication::translate("BackupRestore", "数据库正在被其他程序使用");
         break;
     case SqlDialect::ReplaceResult::Failed:
         result.outcome = Outcome::Failed;
+        result.reason = Database::plainReason(result.error);
         break;
     }
     // The database is as it was: the copy would only be a second one of it.

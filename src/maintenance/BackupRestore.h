@@ -28,10 +28,13 @@ public:
     // newer than this program (an older one is upgraded on the copy). False
     // with reason() (one sentence for the operator) and details() otherwise.
     // `progress` may stop the check: false, and no copy is left.
+    // For a database on a server (`databasePath` a server location) the
+    // file is a dump archive of one, read in place: archivePath().
     bool prepare(const QString& backupFile, const QString& databasePath,
                  JobProgress* progress = nullptr);
 
     QString copyPath() const { return m_copy; }
+    QString archivePath() const { return m_archive; }
     QString reason() const { return m_reason; }
     QString details() const { return m_details; }
     // The version stamp the chosen file had.
@@ -42,6 +45,7 @@ private:
     void removeCopy();
 
     QString m_copy;
+    QString m_archive;
     QString m_reason;
     QString m_details;
     int m_version = 0;
@@ -55,7 +59,7 @@ QString safetyCopyName(const QDateTime& when);
 enum class Outcome
 {
     Restored,
-    InUse,     // another program holds the database: nothing changed
+    InUse,     // others have the database open: nothing changed
     Failed,    // nothing changed
     Cancelled, // stopped before the database was touched: nothing changed
 };
@@ -64,15 +68,16 @@ struct Result
 {
     Outcome outcome = Outcome::Failed;
     QString safetyCopy; // where the database before the restore was kept
+    QString reason;     // why it failed, one sentence for the operator
     QString error;      // what went wrong, for the log and the details
 };
 
 // Keeps a copy of the connected database in `backupFolder` (made when
 // missing), then replaces the database's content by the prepared copy on
-// the open connection. A failure leaves the database as it was and removes
-// the safety copy again (it would be the same as the database). `progress`
-// may stop the job while the safety copy is made; the replacement itself,
-// once begun, runs to its end.
+// the open connection. Refused (InUse) while another workstation has the
+// database open; a file is kept to this connection meanwhile. A failure leaves the database as it
+// was and removes the safety copy again (it would be the same as the database). `progress` may stop
+// the job while the safety copy is made; the replacement itself, once begun, runs to its end.
 Result restore(Database& db, const PreparedRestore& prepared, const QString& backupFolder,
                JobProgress* progress = nullptr);
 

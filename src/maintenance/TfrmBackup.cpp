@@ -347,7 +347,9 @@ bool TfrmBackup::runRestore()
         return false;
     case BackupRestore::Outcome::InUse:
         qWarning().noquote() << "restore refused, database in use:" << result.error;
-        ShowMess(tr("数据库正在被使用！请确定已关闭其它使用该数据库程序！"), mkWarning);
+        ShowMess(tr("数据库正在被使用！请确定已关闭其它使用该数据库程序！") + QLatin1Char('\n') +
+                     result.reason,
+                 mkWarning);
         ShowFailure(tr("恢复失败！"), result.error);
         return false;
     case BackupRestore::Outcome::Failed:
