@@ -1,6 +1,7 @@
 #include "common/RecordSet.h"
 
 #include "common/NumberText.h"
+#include "common/ServerRows.h"
 #include "data/StoredDate.h"
 
 #include <QCoreApplication>
@@ -304,9 +305,15 @@ bool RecordSet::loadFirst(Database& db, const QString& sql, const SqlParams& par
             *error = QCoreApplication::translate("RecordSet", "数据库未连接");
         return false;
     }
-    bool unusable = !g_directAllowed || db.handle().driverName() != QLatin1String("QSQLITE") ||
-                    !directReadingWorks(db);
-    bool ok = !unusable && loadSqlite(db, sql, params, maxRows, more, error, &unusable);
+    bool ok = false;
+    bool unusable = !g_directAllowed;
+    if (!unusable && db.isServer()) {
+        // Through libpq on the connection Qt holds.
+        ok = ServerStatement::load(db, sql, params, maxRows, more, *this, error, &unusable);
+    } else if (!unusable) {
+        unusable = db.handle().driverName() != QLatin1String("QSQLITE") || !directReadingWorks(db);
+        ok = !unusable && loadSqlite(db, sql, params, maxRows, more, error, &unusable);
+    }
     if (unusable)
         ok = loadGeneric(db, sql, params, maxRows, more, error);
     if (!ok)
@@ -484,9 +491,38 @@ void RecordSet::appendStatementRow(sqlite3_stmt* stmt)
         }
         }
     }
-    ++b.rows;
+    rowAppended();
+}
+
+void RecordSet::putInteger(int field, bool null, qint64 value)
+{
+    Builder::Column& col = m_builder->columns[size_t(field)];
+    col.nulls.push_back(null);
+    col.ints.push_back(null ? 0 : value);
+}
+
+void RecordSet::putReal(int field, bool null, double value)
+{
+    Builder::Column& col = m_builder->columns[size_t(field)];
+    col.nulls.push_back(null);
+    col.reals.push_back(null ? 0.0 : value);
+}
+
+void RecordSet::putBytes(int field, bool null, const char* bytes, qsizetype size)
+{
+    Builder::Column& col = m_builder->columns[size_t(field)];
+    col.nulls.push_back(null);
+    if (!null && size > 0)
+        col.bytes.append(bytes, size);
+    col.ends.push_back(quint32(col.bytes.size()));
+    m_builder->bytes += null ? 0 : size;
+}
+
+void RecordSet::rowAppended()
+{
+    ++m_builder->rows;
     ++m_rows;
-    if (b.rows == kBlockRows || b.bytes >= kBlockBytes)
+    if (m_builder->rows == kBlockRows || m_builder->bytes >= kBlockBytes)
         sealBuilder();
 }
 
@@ -543,10 +579,7 @@ bool RecordSet::loadGeneric(Database& db, const QString& sql, const SqlParams& p
         }
         for (int c = 0; c < fields.size(); ++c)
             appendValue(c, q.value(c));
-        ++m_builder->rows;
-        ++m_rows;
-        if (m_builder->rows == kBlockRows || m_builder->bytes >= kBlockBytes)
-            sealBuilder();
+        rowAppended();
     }
     finishRows();
     return true;
