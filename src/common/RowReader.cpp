@@ -1,5 +1,7 @@
 #include "common/RowReader.h"
 
+#include "common/ServerRows.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>

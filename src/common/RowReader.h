@@ -1,9 +1,10 @@
 #pragma once
 
 #include "common/RecordSet.h"
-#include "common/ServerRows.h"
 
+#include <QByteArray>
 #include <QObject>
+#include <QPair>
 #include <QStringList>
 #include <QVector>
 
@@ -30,7 +31,7 @@ public:
     {
         QString file; // the database file
         // On a server: its connection settings (ServerStatement::settingsOf).
-        ServerStatement::Settings server;
+        QList<QPair<QByteArray, QByteArray>> server;
         QString sql;
         SqlParams params;
         int skipRows = 0;     // rows the window holds already

@@ -230,6 +230,7 @@ bool ServerStatement::start(const QString& sql, const SqlParams& params, QString
     }
     m_running = true;
     m_begun = false;
+    m_complete = false;
     m_inTransaction = state != PQTRANS_IDLE;
     PQsetSingleRowMode(m_conn);
     return true;
@@ -279,6 +280,7 @@ ServerStatement::Step ServerStatement::next()
         m_result = result;
         return Step::Row;
     }
+    m_complete = true; // the last result of the statement
     if (status == PGRES_TUPLES_OK) {
         PQclear(m_result);
         m_result = result;
@@ -303,7 +305,7 @@ void ServerStatement::finish()
     // The rest of a statement left early is cancelled and read away, so that
     // the connection is free for the next; inside a transaction a cancel
     // would end the transaction: the rows are read away instead.
-    if (!m_inTransaction) {
+    if (!m_complete && !m_inTransaction) {
         if (PGcancel* c = PQgetCancel(m_conn)) {
             char buffer[256];
             PQcancel(c, buffer, sizeof buffer);

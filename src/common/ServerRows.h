@@ -88,6 +88,7 @@ private:
     pg_result* m_result = nullptr;
     bool m_running = false;
     bool m_begun = false;
+    bool m_complete = false; // the statement's last result has come
     bool m_inTransaction = false;
     std::vector<unsigned> m_fieldTables; // table numbers of the fields
     QList<unsigned> m_unnamedTables;
