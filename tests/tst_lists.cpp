@@ -736,6 +736,7 @@ void TstLists::stoppedReaderEndsItsStatement()
     RowReader::Request r;
     r.file = m_db->filePath();
     r.server = ServerStatement::settingsOf(*m_db);
+    QCOMPARE(r.server.isEmpty(), !testOnServer());
     r.sql = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000000) "
             "SELECT max(i) AS i FROM n";
     bool finished = false;

@@ -62,8 +62,10 @@ pg_conn* ServerStatement::handleOf(const Database& db)
 {
     if (!db.isOpen() || !db.isServer())
         return nullptr;
+    // Qt names the type as libpq spells it or as the compiler does.
     const QVariant handle = db.handle().driver()->handle();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "PGconn*") != 0)
+    if (!handle.isValid() || (std::strcmp(handle.typeName(), "PGconn*") != 0 &&
+                              std::strcmp(handle.typeName(), "pg_conn*") != 0))
         return nullptr;
     return *static_cast<PGconn* const*>(handle.constData());
 }
@@ -348,8 +350,9 @@ void ServerStatement::begin(RecordSet& rows)
         case kBool:
         case kInt2:
             f.kind = RecordSet::Kind::Integer;
-            // The flags of the schema are the only small integers.
-            if (ofTable || type == kBool)
+            // The flags of the schema are its only small integers; a
+            // condition computed reads as the number it is on SQLite.
+            if (ofTable)
                 f.declaredType = QStringLiteral("BOOLEAN");
             break;
         case kInt4:
