@@ -461,32 +461,26 @@ void RecordSet::appendStatementRow(sqlite3_stmt* stmt)
         }
         m_pendingKinds = false;
     }
-    Builder& b = *m_builder;
     for (int c = 0; c < columns; ++c) {
-        Builder::Column& col = b.columns[size_t(c)];
         const bool null = sqlite3_column_type(stmt, c) == SQLITE_NULL;
-        col.nulls.push_back(null);
         switch (m_fields.at(c).kind) {
         case Kind::Integer:
-            col.ints.push_back(null ? 0 : sqlite3_column_int64(stmt, c));
+            putInteger(c, null, null ? 0 : sqlite3_column_int64(stmt, c));
             break;
         case Kind::Real:
-            col.reals.push_back(null ? 0.0 : sqlite3_column_double(stmt, c));
+            putReal(c, null, null ? 0.0 : sqlite3_column_double(stmt, c));
             break;
         case Kind::Text: {
+            // The text first, then its length (as SQLite asks).
             const unsigned char* s = null ? nullptr : sqlite3_column_text(stmt, c);
-            const int n = null ? 0 : sqlite3_column_bytes(stmt, c);
-            col.bytes.append(reinterpret_cast<const char*>(s), n);
-            col.ends.push_back(quint32(col.bytes.size()));
-            b.bytes += n;
+            putBytes(c, null, reinterpret_cast<const char*>(s),
+                     null ? 0 : sqlite3_column_bytes(stmt, c));
             break;
         }
         case Kind::Blob: {
             const void* v = null ? nullptr : sqlite3_column_blob(stmt, c);
-            const int n = null ? 0 : sqlite3_column_bytes(stmt, c);
-            col.bytes.append(static_cast<const char*>(v), n);
-            col.ends.push_back(quint32(col.bytes.size()));
-            b.bytes += n;
+            putBytes(c, null, static_cast<const char*>(v),
+                     null ? 0 : sqlite3_column_bytes(stmt, c));
             break;
         }
         }
@@ -587,29 +581,23 @@ bool RecordSet::loadGeneric(Database& db, const QString& sql, const SqlParams& p
 
 void RecordSet::appendValue(int field, const QVariant& v)
 {
-    Builder::Column& col = m_builder->columns[size_t(field)];
     const bool null = v.isNull();
-    col.nulls.push_back(null);
     switch (m_fields.at(field).kind) {
     case Kind::Integer:
-        col.ints.push_back(null ? 0 : v.toLongLong());
+        putInteger(field, null, null ? 0 : v.toLongLong());
         break;
     case Kind::Real:
-        col.reals.push_back(null ? 0.0 : v.toDouble());
+        putReal(field, null, null ? 0.0 : v.toDouble());
         break;
     case Kind::Text: {
         // Dates and times as a file holds them, whichever engine read them.
         const QByteArray bytes = null ? QByteArray() : StoredDate::storedText(v).toUtf8();
-        col.bytes.append(bytes);
-        col.ends.push_back(quint32(col.bytes.size()));
-        m_builder->bytes += bytes.size();
+        putBytes(field, null, bytes.constData(), bytes.size());
         break;
     }
     case Kind::Blob: {
         const QByteArray bytes = null ? QByteArray() : v.toByteArray();
-        col.bytes.append(bytes);
-        col.ends.push_back(quint32(col.bytes.size()));
-        m_builder->bytes += bytes.size();
+        putBytes(field, null, bytes.constData(), bytes.size());
         break;
     }
     }
