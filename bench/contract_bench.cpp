@@ -1685,7 +1685,7 @@ int main(int argc, char* argv[])
 
     if (o.server)
         out() << "database: " << DatabaseLocation::shown(file) << " (PostgreSQL "
-              << db.scalar(QStringLiteral("SHOW server_version")).toString()
+              << db.scalar(QStringLiteral("SELECT current_setting('server_version')")).toString()
               << "; floor: libpq), runs: " << o.runs << Qt::endl;
     else
         out() << "database: " << file << " (" << QFileInfo(file).size() / (1024 * 1024)
