@@ -7,7 +7,10 @@
 // row. The ratio program/floor is what the list adds on top of SQLite.
 //
 // The demo database is made once per size by `contract-admin demo` and kept
-// in the cache folder (build/bench-cache by default).
+// in the cache folder (build/bench-cache by default). With --engine
+// postgresql it lives on a server (the --connection given, or libpq's
+// environment) as the database contract_bench_<contracts>_<goods>_<clients>,
+// and the floor is libpq stepping the same statement.
 
 #include "browser/ContractListQuery.h"
 #include "browser/ContractReports.h"
@@ -21,13 +24,16 @@
 #include "common/PickerRegistry.h"
 #include "common/RecordModel.h"
 #include "common/RecordSet.h"
+#include "common/ServerRows.h"
 #include "common/XlsxExport.h"
 #include "contracts/ContractRows.h"
 #include "data/Database.h"
+#include "data/DatabaseLocation.h"
 #include "data/DataServicesUi.h"
 #include "data/Schema.h"
 #include "data/SqlBuilder.h"
 #include "data/TdmData.h"
+#include "maintenance/DemoData.h"
 #include "maintenance/SpreadsheetImport.h"
 #include "maintenance/XlsxReader.h"
 #include "operators/LoginService.h"
@@ -76,6 +82,7 @@
 #include <QTextStream>
 #include <QTreeWidget>
 
+#include <libpq-fe.h>
 #include <orcus/csv_parser.hpp>
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
@@ -123,6 +130,8 @@ struct Options
     bool listsOnly = false;
     QString
         mainPng; // the main window after login and after a sort: <prefix>-login.png, -sorted.png
+    bool server = false; // --engine postgresql
+    QString connection;  // libpq connection string; empty: libpq's environment
 };
 
 const char* const kUsage =
@@ -144,7 +153,9 @@ const char* const kUsage =
     "  --stats-only    只测量统计屏幕 (四个汇总统计、收付款明细)\n"
     "  --lists-only    只测量合同列表 (打开、查询、排序、内存、导出、主窗口)\n"
     "  --main-png 前缀  保存主窗口登录后与按名称排序后的截图\n"
-    "  --language en   以英文界面测量与截图\n";
+    "  --language en   以英文界面测量与截图\n"
+    "  --engine postgresql  在 PostgreSQL 服务器上测量 (默认 sqlite)\n"
+    "  --connection 连接串  服务器的 libpq 连接串 (默认取 libpq 的环境变量)\n";
 
 // The statements of the main window's contract list (administrator, no
 // filter, archived contracts excluded), and the same with a name search.
@@ -247,6 +258,55 @@ QString ensureDatabase(const Options& o)
     return file;
 }
 
+// The demo database on the server: made under a temporary name and renamed
+// when complete, reused when present.
+QString ensureServerDatabase(const Options& o)
+{
+    const QString base = o.connection.isEmpty() ? QStringLiteral("postgresql://") : o.connection;
+    const QString name =
+        QStringLiteral("contract_bench_%1_%2_%3").arg(o.contracts).arg(o.goods).arg(o.clients);
+    const QString location = DatabaseLocation::withDatabase(base, name);
+    {
+        Database present(QStringLiteral("bench-probe"));
+        QString ignored;
+        if (present.open(location, &ignored) && Schema::isContractDatabase(present))
+            return location;
+    }
+    const QString part = name + QStringLiteral("_part");
+    const auto onServer = [&](const QStringList& statements) {
+        Database admin(QStringLiteral("bench-admin"));
+        QString error;
+        bool ok =
+            admin.open(DatabaseLocation::withDatabase(base, QStringLiteral("postgres")), &error);
+        for (const QString& sql : statements)
+            ok = ok && admin.exec(sql, {}, &error);
+        if (!ok)
+            err() << DatabaseLocation::shown(base) << ": " << error << Qt::endl;
+        return ok;
+    };
+    if (!onServer({QStringLiteral("DROP DATABASE IF EXISTS ") + part,
+                   QStringLiteral("CREATE DATABASE ") + part}))
+        return {};
+    out() << "creating demo database with " << o.contracts << " contracts as " << name
+          << " on the server ..." << Qt::endl;
+    {
+        Database db(QStringLiteral("bench-demo"));
+        DemoData::Options demo;
+        demo.contracts = o.contracts;
+        demo.goods = o.goods;
+        demo.clients = o.clients;
+        QString error;
+        if (!db.create(DatabaseLocation::withDatabase(base, part), &error) ||
+            !Schema::createTables(db, &error) || !DemoData::fill(db, demo, &error)) {
+            err() << "演示数据库失败: " << error << Qt::endl;
+            return {};
+        }
+    }
+    if (!onServer({QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(part, name)}))
+        return {};
+    return location;
+}
+
 // ---- The grid layout
 
 GridColumns loadLayout(Database& db, const QString& name)
@@ -292,10 +352,21 @@ Timed timeAgainstFloor(int runs, const std::function<void()>& prepare,
 struct Floor
 {
     sqlite3* db = nullptr;
+    PGconn* pg = nullptr; // on a server
     quint64 checksum = 0; // keeps the reads from being optimised away
 
     bool open(const QString& file)
     {
+        if (DatabaseLocation::isServer(file)) {
+            // A connection of its own, set up as the program's.
+            Database program(QStringLiteral("bench-floor"));
+            QString error;
+            if (program.open(file, &error))
+                pg = ServerStatement::connect(ServerStatement::settingsOf(program), &error);
+            if (!pg)
+                err() << "libpq: " << error << Qt::endl;
+            return pg != nullptr;
+        }
         if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
             SQLITE_OK) {
             err() << "sqlite3_open_v2: " << sqlite3_errmsg(db) << Qt::endl;
@@ -303,13 +374,19 @@ struct Floor
         }
         return true;
     }
-    ~Floor() { sqlite3_close_v2(db); }
+    ~Floor()
+    {
+        sqlite3_close_v2(db);
+        ServerStatement::disconnect(pg);
+    }
 
     // As run(), with the values of a statement the program built.
     qint64 run(const SqlBuilder& b) { return runBound(b.sql(), b.params()); }
 
     qint64 runBound(const QString& sql, const SqlParams& params)
     {
+        if (pg)
+            return runServer(sql, params);
         sqlite3_stmt* stmt = nullptr;
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) !=
@@ -339,6 +416,10 @@ struct Floor
     // Steps through every row, reading every column with the call of its type.
     qint64 run(const QString& sql, const QByteArray& p1 = {})
     {
+        if (pg)
+            return runServer(sql, p1.isNull()
+                                      ? SqlParams{}
+                                      : SqlParams{{QStringLiteral(":p1"), QString::fromUtf8(p1)}});
         sqlite3_stmt* stmt = nullptr;
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) !=
@@ -350,6 +431,50 @@ struct Floor
             sqlite3_bind_text(stmt, sqlite3_bind_parameter_index(stmt, ":p1"), p1.constData(),
                               int(p1.size()), SQLITE_TRANSIENT);
         return step(stmt);
+    }
+
+    // The statement through libpq in single-row mode, every value of every
+    // row looked at; values sent as text.
+    qint64 runServer(const QString& sql, const SqlParams& params)
+    {
+        QStringList names;
+        const QByteArray text = ServerStatement::numbered(sql, &names).toUtf8();
+        std::vector<QByteArray> values(size_t(names.size()));
+        std::vector<const char*> pointers(size_t(names.size()), nullptr);
+        for (const auto& [name, value] : params) {
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                if (names.at(i).compare(name, Qt::CaseInsensitive) != 0)
+                    continue;
+                const QVariant v = Database::toSqlValue(value);
+                if (!v.isNull()) {
+                    values[size_t(i)] = v.toString().toUtf8();
+                    pointers[size_t(i)] = values[size_t(i)].constData();
+                }
+            }
+        }
+        if (!PQsendQueryParams(pg, text.constData(), int(names.size()), nullptr, pointers.data(),
+                               nullptr, nullptr, 0)) {
+            err() << "libpq: " << PQerrorMessage(pg) << Qt::endl;
+            return -1;
+        }
+        PQsetSingleRowMode(pg);
+        qint64 rows = 0;
+        while (PGresult* r = PQgetResult(pg)) {
+            if (PQresultStatus(r) == PGRES_SINGLE_TUPLE) {
+                const int columns = PQnfields(r);
+                for (int c = 0; c < columns; ++c) {
+                    const char* v = PQgetvalue(r, 0, c);
+                    const int n = PQgetlength(r, 0, c);
+                    checksum += quint64(n) + (n > 0 ? quint8(v[0]) : 0);
+                }
+                ++rows;
+            } else if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+                err() << "libpq: " << PQresultErrorMessage(r) << Qt::endl;
+                rows = -1;
+            }
+            PQclear(r);
+        }
+        return rows;
     }
 
     qint64 step(sqlite3_stmt* stmt)
@@ -1456,6 +1581,15 @@ int main(int argc, char* argv[])
             // The interface language of the windows measured and pictured.
             Language::install(args.at(++i) == Language::kEnglish ? Language::kEnglish
                                                                  : Language::kChinese);
+        } else if (a == QLatin1String("--engine") && i + 1 < args.size()) {
+            const QString engine = args.at(++i);
+            if (engine != QLatin1String("postgresql") && engine != QLatin1String("sqlite")) {
+                err() << "无法识别的数据库引擎: " << engine << '\n' << kUsage;
+                return 2;
+            }
+            o.server = engine == QLatin1String("postgresql");
+        } else if (a == QLatin1String("--connection") && i + 1 < args.size()) {
+            o.connection = args.at(++i);
         } else if (a == QLatin1String("--report-only")) {
             o.reportOnly = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
@@ -1467,10 +1601,14 @@ int main(int argc, char* argv[])
         }
     }
 
-    const QString file = ensureDatabase(o);
+    const QString file = o.server ? ensureServerDatabase(o) : ensureDatabase(o);
     if (file.isEmpty())
         return 1;
     const qint64 rssStartKb = statusKb("VmRSS");
+    if (o.importOnly && o.server) {
+        out() << "9 import: measured on a database file only" << Qt::endl;
+        return 0;
+    }
     if (o.importOnly) {
         const ImportRatios imported = measureImport(o, file);
         out() << "bench: import_csv_ratio=" << ratioText(imported.csv)
@@ -1545,8 +1683,13 @@ int main(int argc, char* argv[])
         {QStringLiteral(":p1"), QStringLiteral("%") + o.search + QStringLiteral("%")}};
     const QByteArray searchBytes = (QStringLiteral("%") + o.search + QStringLiteral("%")).toUtf8();
 
-    out() << "database: " << file << " (" << QFileInfo(file).size() / (1024 * 1024)
-          << " MB), runs: " << o.runs << Qt::endl;
+    if (o.server)
+        out() << "database: " << DatabaseLocation::shown(file) << " (PostgreSQL "
+              << db.scalar(QStringLiteral("SELECT current_setting('server_version')")).toString()
+              << "; floor: libpq), runs: " << o.runs << Qt::endl;
+    else
+        out() << "database: " << file << " (" << QFileInfo(file).size() / (1024 * 1024)
+              << " MB), runs: " << o.runs << Qt::endl;
 
     // One untimed round first: the file into the page cache, fonts and
     // styles loaded.
@@ -1879,8 +2022,8 @@ int main(int argc, char* argv[])
     // time runs from the operator's step to the first screen drawn.
     Ratios reference = measureReferenceScreens(o, file, floor);
 
-    // ---- 9. The spreadsheet import.
-    const ImportRatios imported = measureImport(o, file);
+    // ---- 9. The spreadsheet import (into database files).
+    const ImportRatios imported = o.server ? ImportRatios{} : measureImport(o, file);
 
     // ---- 11. The record list screens.
     const RecordRatios records = measureRecordScreens(o, file, floor);

@@ -258,8 +258,13 @@ void TstContractList::typePlanFollowsTheShare()
     f.typePath = "\\\\大类";
     QVERIFY(ContractList::planTypeFilter(m_dm->db(), &f));
     QCOMPARE(codes(f, SessionData{}).size(), 25000);
-    QVERIFY(
-        ContractList::statement(m_dm->db().dialect(), f, SessionData{}).sql().contains("+F_type"));
+    // Along the dates the type's index is kept out of the plan: on SQLite
+    // by a unary plus; a server's planner weighs the choice itself.
+    const SqlDialect& dialect = m_dm->db().dialect();
+    const QString sql = ContractList::statement(dialect, f, SessionData{}).sql();
+    QVERIFY(sql.contains(dialect.withoutIndex("F_type")));
+    if (!testOnServer())
+        QVERIFY(sql.contains("+F_type"));
 }
 
 void TstContractList::categoryNames_data()

@@ -2,10 +2,13 @@
 #include "common/NumberText.h"
 #include "common/RecordModel.h"
 #include "common/RecordSet.h"
+#include "common/RowReader.h"
+#include "common/ServerRows.h"
 #include "data/TransactionGuard.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -45,6 +48,14 @@ private slots:
     void directReadingNeedsTheDriversSqlite_data();
     void directReadingNeedsTheDriversSqlite();
     void textOffsetsAre64Bit();
+    void valuesReadAsAFileHoldsThem_data();
+    void valuesReadAsAFileHoldsThem();
+    void fieldNamesAsTheSchemaSpellsThem();
+    void parametersNumberedForTheServer_data();
+    void parametersNumberedForTheServer();
+    void listLeftEarlyLeavesTheConnectionUsable_data();
+    void listLeftEarlyLeavesTheConnectionUsable();
+    void stoppedReaderEndsItsStatement();
 
 private:
     QTemporaryDir* m_dir = nullptr;
@@ -56,9 +67,8 @@ private:
 void TstLists::init()
 {
     m_dir = new QTemporaryDir;
-    makeContractDatabase(m_dir->path());
     m_db = new Database;
-    QVERIFY(m_db->open(m_dir->filePath("Contract.db")));
+    QVERIFY(m_db->open(makeContractDatabase(m_dir->path())));
 }
 
 void TstLists::cleanup()
@@ -70,11 +80,12 @@ void TstLists::cleanup()
 
 namespace {
 
-// Rows straight from SQLite, or through QSqlQuery where that is not safe.
+// Rows straight from the engine's library, or through QSqlQuery where
+// that is not safe.
 void bothWaysOfReading()
 {
     QTest::addColumn<bool>("direct");
-    QTest::newRow("straight from SQLite") << true;
+    QTest::newRow(testOnServer() ? "straight from libpq" : "straight from SQLite") << true;
     QTest::newRow("through QSqlQuery") << false;
 }
 
@@ -426,8 +437,9 @@ void TstLists::pendingEditsFailInsideTheCallersTransaction()
         QVERIFY(!model.applyPending(*m_db, "t_GDrec"));
     } // rolled back
     m_db->setFailureInjector({});
-    QCOMPARE(m_db->scalar("SELECT group_concat(F_GDcode) FROM t_GDrec").toString(),
-             QStringLiteral("G1,G2"));
+    QCOMPARE(m_db->scalar("SELECT count(*) FROM t_GDrec WHERE F_GDcode IN ('G1', 'G2')").toInt(),
+             2);
+    QCOMPARE(m_db->scalar("SELECT count(*) FROM t_GDrec").toInt(), 2);
 }
 
 void TstLists::appendedRowReadsEmpty()
@@ -556,6 +568,7 @@ void TstLists::directReadingNeedsTheDriversSqlite()
     QFETCH(QString, version);
     QFETCH(QString, sourceId);
     QFETCH(bool, usable);
+    SKIP_ON_SERVER("the SQLite of a file's driver");
     // What the driver reports of itself, asked through Qt.
     QSqlQuery q(m_db->handle());
     QVERIFY(q.exec("SELECT sqlite_version(), sqlite_source_id()") && q.next());
@@ -573,6 +586,172 @@ void TstLists::textOffsetsAre64Bit()
     // Blocks of text beyond 4 GB cannot be made in a test; the type that
     // addresses them can be checked.
     QVERIFY(std::numeric_limits<RecordSet::TextOffset>::max() >= (qint64(1) << 62));
+}
+
+void TstLists::valuesReadAsAFileHoldsThem_data()
+{
+    QTest::addColumn<QString>("date"); // stored in F_date
+    QTest::addColumn<QString>("expr");
+    QTest::addColumn<QString>("text"); // null: no value
+    QTest::addColumn<QString>("declared");
+    QTest::newRow("date at midnight") << "2024-03-05"
+                                      << "F_date"
+                                      << "2024-03-05"
+                                      << "date";
+    QTest::newRow("moment of a day") << "2024-03-05 13:45:10"
+                                     << "F_date"
+                                     << "2024-03-05 13:45:10"
+                                     << "date";
+    QTest::newRow("flag") << "2024-03-05"
+                          << "F_GDflag"
+                          << "1"
+                          << "bool";
+    QTest::newRow("condition") << "2024-03-05"
+                               << "F_GDflag = 1 AS archived"
+                               << "1"
+                               << "";
+    QTest::newRow("false condition") << "2024-03-05"
+                                     << "F_GDflag = 0 AS open"
+                                     << "0"
+                                     << "";
+    QTest::newRow("amount") << "2024-03-05"
+                            << "F_totalPrice"
+                            << "12.25"
+                            << "";
+    QTest::newRow("key") << "2024-03-05"
+                         << "F_cltID"
+                         << "7"
+                         << "";
+    QTest::newRow("no value") << "2024-03-05"
+                              << "F_memo2" << QString() << "";
+    QTest::newRow("empty text") << "2024-03-05"
+                                << "F_memo1"
+                                << ""
+                                << "";
+}
+
+void TstLists::valuesReadAsAFileHoldsThem()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, expr);
+    QFETCH(QString, text);
+    QFETCH(QString, declared);
+    QVERIFY(m_db->exec("INSERT INTO Contract(F_cltID, F_date, F_GDflag, F_totalPrice, F_memo1, "
+                       "F_memo2) VALUES(7, :d, 1, 12.25, '', NULL)",
+                       {{":d", date}}));
+    RecordSet rs;
+    QString error;
+    QVERIFY2(rs.load(*m_db, "SELECT " + expr + " FROM Contract", {}, &error), qPrintable(error));
+    QCOMPARE(rs.rowCount(), 1);
+    QCOMPARE(rs.isNull(0, 0), text.isNull());
+    QCOMPARE(rs.text(0, 0), text);
+    QCOMPARE(rs.field(0).isDate(), declared == "date");
+    QCOMPARE(rs.field(0).isBool(), declared == "bool");
+}
+
+void TstLists::fieldNamesAsTheSchemaSpellsThem()
+{
+    // The server folds names to lower case; lists and line edits name the
+    // fields as the schema does, whichever the engine.
+    QVERIFY(m_db->exec("INSERT INTO t_GDrec(F_cltID, F_GDcode) VALUES(5, 'G1')"));
+    for (int reading = 0; reading < 2; ++reading) {
+        RecordSet lines, contracts;
+        QVERIFY(lines.load(*m_db, "SELECT * FROM t_GDrec"));
+        QVERIFY(lines.fieldIndex("F_totalprice") >= 0);
+        QCOMPARE(lines.field(lines.fieldIndex("F_totalprice")).name, QString("F_totalprice"));
+        QCOMPARE(lines.field(lines.fieldIndex("f_gdcode")).name, QString("F_GDcode"));
+        QVERIFY(contracts.load(*m_db, "SELECT c.F_totalPrice, c.F_code AS code FROM Contract c"));
+        QCOMPARE(contracts.field(0).name, QString("F_totalPrice"));
+        QCOMPARE(contracts.field(1).name.toLower(), QString("code"));
+    }
+}
+
+void TstLists::parametersNumberedForTheServer_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("numbered");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("in order") << "a = :a AND b = :b"
+                              << "a = $1 AND b = $2" << QStringList{":a", ":b"};
+    QTest::newRow("used twice, any case") << "a = :id OR b = :ID OR c = :Id"
+                                          << "a = $1 OR b = $1 OR c = $1" << QStringList{":id"};
+    QTest::newRow("quoted text and casts left alone")
+        << "a = ':x' AND b = CAST(:b AS text) AND c = d::int AND e = \"f:g\""
+        << "a = ':x' AND b = CAST($1 AS text) AND c = d::int AND e = \"f:g\"" << QStringList{":b"};
+    QTest::newRow("comments left alone")
+        << "a = :a -- not :b\n/* nor :c */ AND d = :d"
+        << "a = $1 -- not :b\n/* nor :c */ AND d = $2" << QStringList{":a", ":d"};
+    QTest::newRow("none") << "SELECT 1"
+                          << "SELECT 1" << QStringList{};
+}
+
+void TstLists::parametersNumberedForTheServer()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, numbered);
+    QFETCH(QStringList, names);
+    QStringList got;
+    QCOMPARE(ServerStatement::numbered(sql, &got), numbered);
+    QCOMPARE(got, names);
+}
+
+void TstLists::listLeftEarlyLeavesTheConnectionUsable_data()
+{
+    QTest::addColumn<bool>("inTransaction");
+    QTest::newRow("alone") << false;
+    QTest::newRow("inside a transaction") << true;
+}
+
+void TstLists::listLeftEarlyLeavesTheConnectionUsable()
+{
+    QFETCH(bool, inTransaction);
+    for (int i = 1; i <= 3; ++i)
+        addContract(i, QString("C%1").arg(i), "x", "2024-01-01", i);
+    std::unique_ptr<TransactionGuard> tx;
+    if (inTransaction)
+        tx = std::make_unique<TransactionGuard>(*m_db);
+    RecordSet rs;
+    bool more = false;
+    QString error;
+    QVERIFY2(rs.loadFirst(*m_db, "SELECT * FROM Contract ORDER BY F_cltID", {}, 1, &more, &error),
+             qPrintable(error));
+    QCOMPARE(rs.rowCount(), 1);
+    QVERIFY(more);
+    // The statement left behind neither holds the connection nor ends the
+    // transaction.
+    QVERIFY2(m_db->exec("UPDATE Contract SET F_name = 'y' WHERE F_cltID = 2", {}, &error),
+             qPrintable(error));
+    QVERIFY(rs.load(*m_db, "SELECT F_name FROM Contract WHERE F_cltID = 2"));
+    QCOMPARE(rs.text(0, 0), QString("y"));
+    if (tx)
+        QVERIFY(tx->commit());
+    QCOMPARE(m_db->scalar("SELECT F_name FROM Contract WHERE F_cltID = 2").toString(),
+             QString("y"));
+}
+
+void TstLists::stoppedReaderEndsItsStatement()
+{
+    // A statement that runs for minutes before its first row: stopping the
+    // reader ends it on the engine, not when it would have ended.
+    RowReader::Request r;
+    r.file = m_db->filePath();
+    r.server = ServerStatement::settingsOf(*m_db);
+    QCOMPARE(r.server.isEmpty(), !testOnServer());
+    r.sql = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000000) "
+            "SELECT max(i) AS i FROM n";
+    bool finished = false;
+    QElapsedTimer t;
+    {
+        RowReader reader(r);
+        connect(&reader, &RowReader::finished, this, [&] { finished = true; });
+        reader.start();
+        QTest::qWait(300);
+        t.start();
+        reader.cancel();
+    } // joins both threads
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+    QCoreApplication::processEvents();
+    QVERIFY(!finished);
 }
 
 QTEST_GUILESS_MAIN(TstLists)

@@ -1,6 +1,7 @@
 #include "common/RecordModel.h"
 #include "common/NumberText.h"
 #include "common/RowReader.h"
+#include "common/ServerRows.h"
 #include "data/RowVersion.h"
 #include "data/Schema.h"
 #include "data/SeedLayouts.h"
@@ -108,7 +109,7 @@ bool RecordModel::open(Database& db, const QString& sql, const SqlParams& params
     m_params = params;
     m_engineSort = more;
     if (more)
-        startReader(db.filePath());
+        startReader(db);
     return true;
 }
 
@@ -117,16 +118,18 @@ bool RecordModel::canReadInBackground(const Database& db, const QString& sql) co
     // The reader opens the file once more and reads it as committed: not
     // what this connection alone sees (its work tables, its open
     // transaction), not rows being edited.
+    const bool ownConnection = db.isServer() ? ServerStatement::handleOf(db) != nullptr
+                                             : db.handle().driverName() == QLatin1String("QSQLITE");
     return m_background && !m_editable && db.isOpen() && !db.filePath().isEmpty() &&
-           RecordSet::directReadingAllowed() &&
-           db.handle().driverName() == QLatin1String("QSQLITE") && db.transactionDepth() == 0 &&
+           RecordSet::directReadingAllowed() && ownConnection && db.transactionDepth() == 0 &&
            !sql.contains(db.dialect().workTable(QString()), Qt::CaseInsensitive);
 }
 
-void RecordModel::startReader(const QString& file)
+void RecordModel::startReader(const Database& db)
 {
     RowReader::Request r;
-    r.file = file;
+    r.file = db.filePath();
+    r.server = ServerStatement::settingsOf(db);
     r.sql = m_sql;
     r.params = m_params;
     r.skipRows = m_records.rowCount();

@@ -161,7 +161,7 @@ private:
     int fieldOf(int column) const { return m_fieldOfColumn.value(column, -1); }
     void replaceRecords(RecordSet records, bool open);
     bool canReadInBackground(const Database& db, const QString& sql) const;
-    void startReader(const QString& file);
+    void startReader(const Database& db);
     void stopReader();
     void takeRows(std::shared_ptr<RecordSet> rows, bool fromStart);
     bool sortInEngine(int field, bool ascending);

@@ -1,6 +1,7 @@
 #include "common/RecordSet.h"
 
 #include "common/NumberText.h"
+#include "common/ServerRows.h"
 #include "data/StoredDate.h"
 
 #include <QCoreApplication>
@@ -304,9 +305,15 @@ bool RecordSet::loadFirst(Database& db, const QString& sql, const SqlParams& par
             *error = QCoreApplication::translate("RecordSet", "数据库未连接");
         return false;
     }
-    bool unusable = !g_directAllowed || db.handle().driverName() != QLatin1String("QSQLITE") ||
-                    !directReadingWorks(db);
-    bool ok = !unusable && loadSqlite(db, sql, params, maxRows, more, error, &unusable);
+    bool ok = false;
+    bool unusable = !g_directAllowed;
+    if (!unusable && db.isServer()) {
+        // Through libpq on the connection Qt holds.
+        ok = ServerStatement::load(db, sql, params, maxRows, more, *this, error, &unusable);
+    } else if (!unusable) {
+        unusable = db.handle().driverName() != QLatin1String("QSQLITE") || !directReadingWorks(db);
+        ok = !unusable && loadSqlite(db, sql, params, maxRows, more, error, &unusable);
+    }
     if (unusable)
         ok = loadGeneric(db, sql, params, maxRows, more, error);
     if (!ok)
@@ -454,39 +461,62 @@ void RecordSet::appendStatementRow(sqlite3_stmt* stmt)
         }
         m_pendingKinds = false;
     }
-    Builder& b = *m_builder;
     for (int c = 0; c < columns; ++c) {
-        Builder::Column& col = b.columns[size_t(c)];
         const bool null = sqlite3_column_type(stmt, c) == SQLITE_NULL;
-        col.nulls.push_back(null);
         switch (m_fields.at(c).kind) {
         case Kind::Integer:
-            col.ints.push_back(null ? 0 : sqlite3_column_int64(stmt, c));
+            putInteger(c, null, null ? 0 : sqlite3_column_int64(stmt, c));
             break;
         case Kind::Real:
-            col.reals.push_back(null ? 0.0 : sqlite3_column_double(stmt, c));
+            putReal(c, null, null ? 0.0 : sqlite3_column_double(stmt, c));
             break;
         case Kind::Text: {
+            // The text first, then its length (as SQLite asks).
             const unsigned char* s = null ? nullptr : sqlite3_column_text(stmt, c);
-            const int n = null ? 0 : sqlite3_column_bytes(stmt, c);
-            col.bytes.append(reinterpret_cast<const char*>(s), n);
-            col.ends.push_back(quint32(col.bytes.size()));
-            b.bytes += n;
+            putBytes(c, null, reinterpret_cast<const char*>(s),
+                     null ? 0 : sqlite3_column_bytes(stmt, c));
             break;
         }
         case Kind::Blob: {
             const void* v = null ? nullptr : sqlite3_column_blob(stmt, c);
-            const int n = null ? 0 : sqlite3_column_bytes(stmt, c);
-            col.bytes.append(static_cast<const char*>(v), n);
-            col.ends.push_back(quint32(col.bytes.size()));
-            b.bytes += n;
+            putBytes(c, null, static_cast<const char*>(v),
+                     null ? 0 : sqlite3_column_bytes(stmt, c));
             break;
         }
         }
     }
-    ++b.rows;
+    rowAppended();
+}
+
+void RecordSet::putInteger(int field, bool null, qint64 value)
+{
+    Builder::Column& col = m_builder->columns[size_t(field)];
+    col.nulls.push_back(null);
+    col.ints.push_back(null ? 0 : value);
+}
+
+void RecordSet::putReal(int field, bool null, double value)
+{
+    Builder::Column& col = m_builder->columns[size_t(field)];
+    col.nulls.push_back(null);
+    col.reals.push_back(null ? 0.0 : value);
+}
+
+void RecordSet::putBytes(int field, bool null, const char* bytes, qsizetype size)
+{
+    Builder::Column& col = m_builder->columns[size_t(field)];
+    col.nulls.push_back(null);
+    if (!null && size > 0)
+        col.bytes.append(bytes, size);
+    col.ends.push_back(quint32(col.bytes.size()));
+    m_builder->bytes += null ? 0 : size;
+}
+
+void RecordSet::rowAppended()
+{
+    ++m_builder->rows;
     ++m_rows;
-    if (b.rows == kBlockRows || b.bytes >= kBlockBytes)
+    if (m_builder->rows == kBlockRows || m_builder->bytes >= kBlockBytes)
         sealBuilder();
 }
 
@@ -543,10 +573,7 @@ bool RecordSet::loadGeneric(Database& db, const QString& sql, const SqlParams& p
         }
         for (int c = 0; c < fields.size(); ++c)
             appendValue(c, q.value(c));
-        ++m_builder->rows;
-        ++m_rows;
-        if (m_builder->rows == kBlockRows || m_builder->bytes >= kBlockBytes)
-            sealBuilder();
+        rowAppended();
     }
     finishRows();
     return true;
@@ -554,29 +581,23 @@ bool RecordSet::loadGeneric(Database& db, const QString& sql, const SqlParams& p
 
 void RecordSet::appendValue(int field, const QVariant& v)
 {
-    Builder::Column& col = m_builder->columns[size_t(field)];
     const bool null = v.isNull();
-    col.nulls.push_back(null);
     switch (m_fields.at(field).kind) {
     case Kind::Integer:
-        col.ints.push_back(null ? 0 : v.toLongLong());
+        putInteger(field, null, null ? 0 : v.toLongLong());
         break;
     case Kind::Real:
-        col.reals.push_back(null ? 0.0 : v.toDouble());
+        putReal(field, null, null ? 0.0 : v.toDouble());
         break;
     case Kind::Text: {
         // Dates and times as a file holds them, whichever engine read them.
         const QByteArray bytes = null ? QByteArray() : StoredDate::storedText(v).toUtf8();
-        col.bytes.append(bytes);
-        col.ends.push_back(quint32(col.bytes.size()));
-        m_builder->bytes += bytes.size();
+        putBytes(field, null, bytes.constData(), bytes.size());
         break;
     }
     case Kind::Blob: {
         const QByteArray bytes = null ? QByteArray() : v.toByteArray();
-        col.bytes.append(bytes);
-        col.ends.push_back(quint32(col.bytes.size()));
-        m_builder->bytes += bytes.size();
+        putBytes(field, null, bytes.constData(), bytes.size());
         break;
     }
     }

@@ -157,6 +157,8 @@ public:
     static bool bindStatement(sqlite3_stmt* stmt, const SqlParams& params, QString* error);
 
 private:
+    // Writes a server's rows into the same blocks (ServerRows.h).
+    friend class ServerStatement;
     struct Block;
     struct Builder;
     bool loadSqlite(Database& db, const QString& sql, const SqlParams& params, int maxRows,
@@ -165,6 +167,12 @@ private:
                      bool* more, QString* error);
     void setFields(QList<Field> fields);
     void sealBuilder();
+    // The values of a row written one field after the other (the server
+    // reader), then counted; a full block is closed.
+    void putInteger(int field, bool null, qint64 value);
+    void putReal(int field, bool null, double value);
+    void putBytes(int field, bool null, const char* bytes, qsizetype size);
+    void rowAppended();
     void appendValue(int field, const QVariant& v);
     // The block holding a row and the row's place in it.
     int blockOf(int row) const;

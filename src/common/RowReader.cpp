@@ -1,5 +1,7 @@
 #include "common/RowReader.h"
 
+#include "common/ServerRows.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -8,11 +10,26 @@
 
 namespace {
 
-// A read-only connection of the thread; closed when it goes.
-class Connection
+// One reading of the list's statement on a connection of the thread's own,
+// a SQLite file's or a server's.
+class Source
 {
 public:
-    explicit Connection(const QString& file)
+    virtual ~Source() = default;
+    virtual bool open(const QString& sql, const SqlParams& params) = 0;
+    // Appends the next row to `rows`; false at the end or on a failure.
+    virtual bool next(RecordSet& rows) = 0;
+    virtual bool failed() const = 0;
+    virtual QString error() const = 0;
+};
+
+// A read-only connection to the file; closed when it goes. A long sort or
+// count runs inside one step: the progress handler ends it when asked to
+// stop.
+class FileSource : public Source
+{
+public:
+    FileSource(const QString& file, const std::atomic<bool>* cancel)
     {
         const QByteArray path = file.toUtf8();
         if (sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
@@ -23,16 +40,18 @@ public:
         }
         // A writer of another workstation holds the file for a moment only.
         sqlite3_busy_timeout(m_db, 10000);
+        sqlite3_progress_handler(
+            m_db, 10000,
+            [](void* flag) { return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0; },
+            const_cast<std::atomic<bool>*>(cancel));
     }
-    ~Connection()
+    ~FileSource() override
     {
         sqlite3_finalize(m_stmt);
         sqlite3_close(m_db);
     }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
 
-    bool prepare(const QString& sql, const SqlParams& params)
+    bool open(const QString& sql, const SqlParams& params) override
     {
         if (!m_error.isEmpty())
             return false;
@@ -44,9 +63,18 @@ public:
         }
         return RecordSet::bindStatement(m_stmt, params, &m_error);
     }
-    sqlite3* db() const { return m_db; }
-    sqlite3_stmt* stmt() const { return m_stmt; }
-    QString error() const
+    bool next(RecordSet& rows) override
+    {
+        if (rows.fieldCount() == 0)
+            rows.beginStatement(m_stmt);
+        m_rc = sqlite3_step(m_stmt);
+        if (m_rc != SQLITE_ROW)
+            return false;
+        rows.appendStatementRow(m_stmt);
+        return true;
+    }
+    bool failed() const override { return m_rc != SQLITE_DONE; }
+    QString error() const override
     {
         return m_error.isEmpty() && m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : m_error;
     }
@@ -54,8 +82,62 @@ public:
 private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
+    int m_rc = SQLITE_OK;
     QString m_error;
 };
+
+// A reading connection to the server; the statement is cancelled on the
+// server when asked to stop.
+class ServerSource : public Source
+{
+public:
+    ServerSource(const ServerStatement::Settings& settings, const std::atomic<bool>* cancel)
+        : m_conn(ServerStatement::connect(settings, &m_error)), m_cancel(cancel)
+    {
+    }
+    ~ServerSource() override
+    {
+        m_statement.reset();
+        ServerStatement::disconnect(m_conn);
+    }
+
+    bool open(const QString& sql, const SqlParams& params) override
+    {
+        if (!m_conn)
+            return false;
+        m_statement = std::make_unique<ServerStatement>(m_conn, m_cancel);
+        return m_statement->start(sql, params, &m_error);
+    }
+    bool next(RecordSet& rows) override
+    {
+        m_step = m_statement->next();
+        if (m_step == ServerStatement::Step::Row || m_step == ServerStatement::Step::Done)
+            m_statement->begin(rows);
+        if (m_step != ServerStatement::Step::Row)
+            return false;
+        m_statement->append(rows);
+        return true;
+    }
+    bool failed() const override { return m_step != ServerStatement::Step::Done; }
+    QString error() const override
+    {
+        return m_error.isEmpty() && m_statement ? m_statement->error() : m_error;
+    }
+
+private:
+    pg_conn* m_conn;
+    const std::atomic<bool>* m_cancel;
+    std::unique_ptr<ServerStatement> m_statement;
+    ServerStatement::Step m_step = ServerStatement::Step::Failed;
+    QString m_error;
+};
+
+std::unique_ptr<Source> sourceFor(const RowReader::Request& r, const std::atomic<bool>* cancel)
+{
+    if (!r.server.isEmpty())
+        return std::make_unique<ServerSource>(r.server, cancel);
+    return std::make_unique<FileSource>(r.file, cancel);
+}
 
 // Rows are handed over at least this often while they come in.
 constexpr int kBatchMs = 150;
@@ -133,18 +215,16 @@ QString RowReader::totalsStatement(const QString& sql, const QStringList& sumFie
 
 void RowReader::readRows()
 {
-    Connection c(m_request.file);
+    const std::unique_ptr<Source> c = sourceFor(m_request, &m_cancel);
     const auto fail = [this](const QString& error) {
         QMetaObject::invokeMethod(
             this, [this, error] { emit finished(false, error); }, Qt::QueuedConnection);
     };
-    if (!c.prepare(m_request.sql, m_request.params)) {
-        fail(c.error());
+    if (!c->open(m_request.sql, m_request.params)) {
+        fail(c->error());
         return;
     }
-    stopWhenCancelled(c.db());
     auto rows = std::make_shared<RecordSet>();
-    rows->beginStatement(c.stmt());
     bool checking = m_request.skipRows > 0;
     bool fromStart = !checking;
     QElapsedTimer sinceBatch;
@@ -159,11 +239,9 @@ void RowReader::readRows()
             Qt::QueuedConnection);
         sinceBatch.restart();
     };
-    int rc;
-    while ((rc = sqlite3_step(c.stmt())) == SQLITE_ROW) {
+    while (c->next(*rows)) {
         if (m_cancel)
             return;
-        rows->appendStatementRow(c.stmt());
         if (checking && rows->rowCount() == m_request.skipRows) {
             checking = false;
             rows->finishRows();
@@ -178,8 +256,8 @@ void RowReader::readRows()
     }
     if (m_cancel)
         return;
-    if (rc != SQLITE_DONE) {
-        fail(c.error());
+    if (c->failed()) {
+        fail(c->error());
         return;
     }
     if (checking) {
@@ -196,26 +274,17 @@ void RowReader::readRows()
 
 void RowReader::readTotals()
 {
-    Connection c(m_request.file);
-    if (!c.prepare(totalsStatement(m_request.sql, m_request.sumFields), m_request.params))
+    const std::unique_ptr<Source> c = sourceFor(m_request, &m_cancel);
+    if (!c->open(totalsStatement(m_request.sql, m_request.sumFields), m_request.params))
         return; // the footer then sums the rows held
-    stopWhenCancelled(c.db());
-    if (sqlite3_step(c.stmt()) != SQLITE_ROW || m_cancel)
+    RecordSet totals;
+    if (!c->next(totals) || m_cancel)
         return;
-    const qint64 count = sqlite3_column_int64(c.stmt(), 0);
+    totals.finishRows();
+    const qint64 count = totals.integer(0, 0);
     QVector<double> sums;
     for (int i = 0; i < m_request.sumFields.size(); ++i)
-        sums << sqlite3_column_double(c.stmt(), i + 1);
+        sums << totals.number(0, i + 1);
     QMetaObject::invokeMethod(
         this, [this, count, sums] { emit totalsRead(count, sums); }, Qt::QueuedConnection);
-}
-
-void RowReader::stopWhenCancelled(sqlite3* db)
-{
-    // A long sort or count runs inside one step: the handler ends it when
-    // the reader is deleted.
-    sqlite3_progress_handler(
-        db, 10000,
-        [](void* cancel) { return static_cast<std::atomic<bool>*>(cancel)->load() ? 1 : 0; },
-        &m_cancel);
 }

@@ -2,7 +2,9 @@
 
 #include "common/RecordSet.h"
 
+#include <QByteArray>
 #include <QObject>
+#include <QPair>
 #include <QStringList>
 #include <QVector>
 
@@ -10,11 +12,9 @@
 #include <memory>
 #include <thread>
 
-struct sqlite3;
-
-// Reads the rest of a long list on connections of its own, so that the
-// window shows the first rows at once and stays usable while the others
-// come in:
+// Reads the rest of a long list on connections of its own (to the file or
+// to the server), so that the window shows the first rows at once and stays
+// usable while the others come in:
 // - one thread runs the list's statement again, checks that it starts with
 //   the rows the window already holds, and hands over the following rows in
 //   packed batches (when the start differs, because another workstation
@@ -30,6 +30,8 @@ public:
     struct Request
     {
         QString file; // the database file
+        // On a server: its connection settings (ServerStatement::settingsOf).
+        QList<QPair<QByteArray, QByteArray>> server;
         QString sql;
         SqlParams params;
         int skipRows = 0;     // rows the window holds already
@@ -61,7 +63,6 @@ signals:
 private:
     void readRows();
     void readTotals();
-    void stopWhenCancelled(sqlite3* db);
 
     Request m_request;
     std::atomic<bool> m_cancel{false};
