@@ -3,8 +3,10 @@
 #include "data/Database.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace {
 
@@ -37,7 +39,17 @@ bool ExclusiveUse::take()
     const SqlDialect& dialect = m_db.dialect();
     if (const QString count = dialect.otherConnections(); !count.isEmpty()) {
         bool ok = false;
-        const qint64 others = m_db.scalar(count, {}, &ok, &m_details).toLongLong();
+        qint64 others = 0;
+        // As long as a file's busy timeout: a session that has just
+        // disconnected is gone from the list a moment later.
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            others = m_db.scalar(count, {}, &ok, &m_details).toLongLong();
+            if (!ok || others == 0 || waited.elapsed() >= 1000)
+                break;
+            QThread::msleep(100);
+        }
         if (!ok) {
             m_reason = QCoreApplication::translate("ExclusiveUse", "无法查看数据库的其他连接（%1）")
                            .arg(Database::plainReason(m_details));
