@@ -24,7 +24,7 @@
 #include "common/PickerRegistry.h"
 #include "common/RecordModel.h"
 #include "common/RecordSet.h"
-#include "common/ServerRows.h"
+#include "common/ServerStatement.h"
 #include "common/XlsxExport.h"
 #include "contracts/ContractRows.h"
 #include "data/Database.h"

@@ -2,7 +2,7 @@
 #include "common/RecordModel.h"
 #include "common/RecordSet.h"
 #include "common/RowReader.h"
-#include "common/ServerRows.h"
+#include "common/ServerStatement.h"
 #include "data/TransactionGuard.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/TestSupport.h"

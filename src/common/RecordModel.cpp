@@ -1,7 +1,7 @@
 #include "common/RecordModel.h"
 #include "common/NumberText.h"
 #include "common/RowReader.h"
-#include "common/ServerRows.h"
+#include "common/ServerStatement.h"
 #include "data/RowVersion.h"
 #include "data/Schema.h"
 #include "data/SeedLayouts.h"

@@ -1,7 +1,7 @@
 #include "common/RecordSet.h"
 
 #include "common/NumberText.h"
-#include "common/ServerRows.h"
+#include "common/ServerStatement.h"
 #include "data/StoredDate.h"
 
 #include <QCoreApplication>

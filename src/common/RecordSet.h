@@ -157,7 +157,7 @@ public:
     static bool bindStatement(sqlite3_stmt* stmt, const SqlParams& params, QString* error);
 
 private:
-    // Writes a server's rows into the same blocks (ServerRows.h).
+    // Writes a server's rows into the same blocks (ServerStatement.h).
     friend class ServerStatement;
     struct Block;
     struct Builder;

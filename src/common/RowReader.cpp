@@ -1,6 +1,6 @@
 #include "common/RowReader.h"
 
-#include "common/ServerRows.h"
+#include "common/ServerStatement.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

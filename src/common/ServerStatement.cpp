@@ -1,4 +1,4 @@
-#include "common/ServerRows.h"
+#include "common/ServerStatement.h"
 
 #include "data/Schema.h"
 #include "data/SqlDialect.h"
