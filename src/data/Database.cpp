@@ -156,14 +156,18 @@ bool Database::openServer(const QString& location, const OpenOptions& options, Q
     if (!DatabaseLocation::connectOptions(location, options.password, &connectOptions, error))
         return false;
     m_dialect = std::make_unique<PostgresDialect>();
+    bool opened = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
         db.setConnectOptions(connectOptions);
-        if (!db.open()) {
+        opened = db.open();
+        if (!opened)
             setError(error, db.lastError().text());
-            close();
-            return false;
-        }
+    }
+    // Removed only once no copy of the connection is left.
+    if (!opened) {
+        close();
+        return false;
     }
     m_filePath = location.trimmed();
     m_readOnly = options.readOnly;

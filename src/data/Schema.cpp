@@ -248,11 +248,7 @@ bool upgradeTo4(Database& db, QString* error)
 bool upgradeTo5(Database& db, QString* error)
 {
     for (const Table& table : tables()) {
-        const Column* version = nullptr;
-        for (const Column& c : table.columns) {
-            if (c.name == QLatin1String("F_rowver"))
-                version = &c;
-        }
+        const Column* version = findColumn(table.name, QStringLiteral("F_rowver"));
         if (!version)
             continue;
         QHash<QString, ExistingColumn> have;
