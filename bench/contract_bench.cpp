@@ -31,6 +31,7 @@
 #include "data/DatabaseLocation.h"
 #include "data/DataServicesUi.h"
 #include "data/Schema.h"
+#include "data/ServerTools.h"
 #include "data/SqlBuilder.h"
 #include "data/TdmData.h"
 #include "maintenance/DemoData.h"
@@ -274,12 +275,8 @@ QString ensureServerDatabase(const Options& o)
     }
     const QString part = name + QStringLiteral("_part");
     const auto onServer = [&](const QStringList& statements) {
-        Database admin(QStringLiteral("bench-admin"));
         QString error;
-        bool ok =
-            admin.open(DatabaseLocation::withDatabase(base, QStringLiteral("postgres")), &error);
-        for (const QString& sql : statements)
-            ok = ok && admin.exec(sql, {}, &error);
+        const bool ok = ServerTools::onMaintenanceDatabase(base, statements, &error);
         if (!ok)
             err() << DatabaseLocation::shown(base) << ": " << error << Qt::endl;
         return ok;

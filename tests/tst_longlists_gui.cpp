@@ -228,8 +228,6 @@ void TstLongLists::sortWhileReadingRunsInTheEngine()
     QVERIFY(!m->isComplete());
     m->sort(m->columnOfField(field), ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     // Read again from the top in the new order.
-    if (testOnServer() && field == "F_name")
-        QEXPECT_FAIL("", "the server's dialect orders text without regard to case", Abort);
     QCOMPARE(m->text(0, field), first);
     QVERIFY(m->readAll());
     QCOMPARE(m->rowCount(), kRows);

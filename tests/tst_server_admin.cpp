@@ -1,3 +1,4 @@
+#include "common/ServerStatement.h"
 #include "data/Backup.h"
 #include "data/CompactDatabase.h"
 #include "data/Database.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +129,14 @@ void TstServerAdmin::restoreRefusedWhileOthersAreConnected()
         QCOMPARE(contractsNamed(db, "after"), 1);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"dp20260101.back"});
         QVERIFY(other.exec("INSERT INTO Contract(F_cltID, F_name) VALUES(3, 'other')"));
+    }
+    // A reader connection of the restoring program's own lists is no other
+    // workstation.
+    pg_conn* reader = nullptr;
+    const auto closeReader = qScopeGuard([&] { ServerStatement::disconnect(reader); });
+    if (db.isServer()) {
+        reader = ServerStatement::connect(ServerStatement::settingsOf(db), &error);
+        QVERIFY2(reader, qPrintable(error));
     }
     const BackupRestore::Result result = BackupRestore::restore(db, prepared, folder);
     QVERIFY2(result.outcome == BackupRestore::Outcome::Restored, qPrintable(result.error));

@@ -385,7 +385,9 @@ bool RecordModel::sortInEngine(int field, bool ascending)
     rest.remove(orderByWords);
     if (rest.contains(QLatin1String("limit"), Qt::CaseInsensitive))
         return false;
-    const QString key = m_db->dialect().codePointOrder(name) +
+    const RecordSet::Field& f = m_records.field(field);
+    const bool text = f.kind == RecordSet::Kind::Text && !f.isDate() && !f.isBool();
+    const QString key = m_db->dialect().codePointOrder(name, text) +
                         (ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
     const QString sql = base.trimmed() + QStringLiteral(" ORDER BY ") + key +
                         (rest.isEmpty() ? QString() : QStringLiteral(", ") + rest);

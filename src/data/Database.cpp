@@ -10,9 +10,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUrl>
+
+#include <atomic>
 
 #include <fcntl.h>
 #include <sys/vfs.h>
@@ -155,6 +158,14 @@ bool Database::openServer(const QString& location, const OpenOptions& options, Q
     QString connectOptions;
     if (!DatabaseLocation::connectOptions(location, options.password, &connectOptions, error))
         return false;
+    // The connection's own name on the server, which the lists' reader
+    // connections copy: a job that must be alone on the database counts
+    // the sessions of other names only. The last setting given wins.
+    static std::atomic<int> connections{0};
+    connectOptions += QStringLiteral(";application_name=contract-%1-%2-%3")
+                          .arg(QCoreApplication::applicationPid())
+                          .arg(++connections)
+                          .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
     m_dialect = std::make_unique<PostgresDialect>();
     bool opened = false;
     {

@@ -231,11 +231,21 @@ QString PostgresDialect::copyInto() const
     return QString();
 }
 
+QString PostgresDialect::codePointOrder(const QString& column, bool text) const
+{
+    // citext orders without regard to case; its text in the "C" collation
+    // is ordered by code point. The parentheses make it an index's
+    // expression as well. Numbers and dates keep their own order.
+    return text ? QStringLiteral("(CAST(%1 AS text) COLLATE \"C\")").arg(column) : column;
+}
+
 QString PostgresDialect::otherConnections() const
 {
     // Other sessions of any user on this database; the server's own workers
-    // (autovacuum) do not count.
+    // (autovacuum) do not count, nor the reader connections this connection
+    // opened (they carry its name).
     return QStringLiteral(
         "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
-        "AND pid <> pg_backend_pid() AND backend_type = 'client backend'");
+        "AND pid <> pg_backend_pid() AND backend_type = 'client backend' "
+        "AND application_name IS DISTINCT FROM current_setting('application_name')");
 }

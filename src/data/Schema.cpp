@@ -231,11 +231,15 @@ bool upgradeTo3(Database& db, QString* error)
 bool upgradeTo4(Database& db, QString* error)
 {
     for (const Index& index : sortIndexes()) {
+        const Column* column = findColumn(index.table, index.column);
+        const bool text =
+            column && (column->type == ColumnType::Text || column->type == ColumnType::Memo);
+        const QString order = db.dialect().codePointOrder(index.column, text);
         // Where a column's own order is by code point its plain index serves.
-        if (db.dialect().codePointOrder(index.column) == index.column)
+        if (order == index.column)
             continue;
         if (!db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_%1_%2_order ON %1(%3)")
-                         .arg(index.table, index.column, db.dialect().codePointOrder(index.column)),
+                         .arg(index.table, index.column, order),
                      {}, error))
             return false;
     }

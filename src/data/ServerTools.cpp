@@ -1,6 +1,7 @@
 #include "data/ServerTools.h"
 
 #include "data/Database.h"
+#include "data/DatabaseLocation.h"
 #include "data/Schema.h"
 #include "platform/JobProgress.h"
 #include "platform/Messages.h"
@@ -151,6 +152,19 @@ QStringList tablesOf(const QByteArray& listing)
 }
 
 } // namespace
+
+bool onMaintenanceDatabase(const QString& location, const QStringList& statements,
+                           QString* error)
+{
+    Database admin(QStringLiteral("server-maintenance"));
+    if (!admin.open(DatabaseLocation::withDatabase(location, QStringLiteral("postgres")), error))
+        return false;
+    for (const QString& sql : statements) {
+        if (!admin.exec(sql, {}, error))
+            return false;
+    }
+    return true;
+}
 
 QString program(const QString& name, QString* error)
 {

@@ -16,6 +16,13 @@ namespace ServerTools {
 // /usr/lib/postgresql/<n>/bin. Empty with the reason when it is missing.
 QString program(const QString& name, QString* error = nullptr);
 
+// Runs `statements` one after another on the maintenance database
+// ("postgres") of the server that `location` names, each on its own (CREATE
+// and DROP DATABASE cannot run inside a transaction). Stops at the first
+// failure, with the reason.
+bool onMaintenanceDatabase(const QString& location, const QStringList& statements,
+                           QString* error = nullptr);
+
 // Writes an archive of the connected server database (pg_dump's custom
 // format) into `file`, replacing what it holds. `progress` may stop it.
 bool dump(Database& db, const QString& file, QString* error = nullptr,

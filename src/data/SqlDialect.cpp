@@ -38,7 +38,7 @@ QString SqlDialect::readWorkTable(const QString& table, const QString& orderColu
     return QStringLiteral("select * from %1 order by %2").arg(workTable(table), orderColumns);
 }
 
-QString SqlDialect::codePointOrder(const QString& column) const
+QString SqlDialect::codePointOrder(const QString& column, bool) const
 {
     return column;
 }
@@ -220,8 +220,9 @@ QString SqliteDialect::readWorkTable(const QString& table, const QString& orderC
         .arg(t, orderColumns);
 }
 
-QString SqliteDialect::codePointOrder(const QString& column) const
+QString SqliteDialect::codePointOrder(const QString& column, bool) const
 {
+    // Dates are text here too: every column has the index of its order.
     return column + QStringLiteral(" COLLATE BINARY");
 }
 

@@ -51,8 +51,9 @@ public:
     // table of the same name.
     virtual QString workTable(const QString& table) const = 0;
     // A column ordered by code point (text as RecordSet compares it), for
-    // ORDER BY and for the indexes that serve it.
-    virtual QString codePointOrder(const QString& column) const;
+    // ORDER BY and for the indexes that serve it. `text` tells whether the
+    // column holds text (not a number or a date).
+    virtual QString codePointOrder(const QString& column, bool text) const;
     // A column in a condition that no index should serve (the rows are
     // better found along the order of the list).
     virtual QString withoutIndex(const QString& column) const;
@@ -151,7 +152,7 @@ public:
     QString textLength(const QString& expr) const override;
     QString createWorkTable(const QString& table, const QStringList& columns) const override;
     QString workTable(const QString& table) const override;
-    QString codePointOrder(const QString& column) const override;
+    QString codePointOrder(const QString& column, bool text) const override;
     QString withoutIndex(const QString& column) const override;
     QString readWorkTable(const QString& table, const QString& orderColumns) const override;
 
@@ -195,6 +196,7 @@ public:
     QString textLength(const QString& expr) const override;
     QString createWorkTable(const QString& table, const QStringList& columns) const override;
     QString workTable(const QString& table) const override;
+    QString codePointOrder(const QString& column, bool text) const override;
 
     QString columnType(const Schema::Column& column) const override;
     QString columnDeclaration(const Schema::Column& column) const override;

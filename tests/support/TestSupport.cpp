@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/DatabaseLocation.h"
 #include "data/Schema.h"
+#include "data/ServerTools.h"
 #include "data/Session.h"
 #include "data/TdmData.h"
 #include "maintenance/DemoData.h"
@@ -19,8 +20,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTextStream>
@@ -68,20 +67,9 @@ QStringList& serverDatabases()
 // cannot run in a transaction or through a prepared statement).
 void onServer(const QStringList& statements)
 {
-    const QString name = QStringLiteral("test-server-admin");
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        admin.setConnectOptions(QStringLiteral("dbname=postgres"));
-        if (!admin.open())
-            qFatal("test server: %s", qPrintable(admin.lastError().text()));
-        for (const QString& sql : statements) {
-            QSqlQuery q(admin);
-            if (!q.exec(sql))
-                qFatal("test server: %s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-        }
-        admin.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    QString error;
+    if (!ServerTools::onMaintenanceDatabase(QString(), statements, &error))
+        qFatal("test server: %s", qPrintable(error));
 }
 
 void dropServerDatabases()
