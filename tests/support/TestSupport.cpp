@@ -6,6 +6,7 @@
 #include "data/Schema.h"
 #include "data/ServerTools.h"
 #include "data/Session.h"
+#include "data/StoredDate.h"
 #include "data/TdmData.h"
 #include "maintenance/DemoData.h"
 #include "operators/LoginService.h"
@@ -267,4 +268,48 @@ int pdfPages(const QString& path)
     static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
     const QRegularExpressionMatch m = pages.match(runTool({QStringLiteral("pdfinfo"), path}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+bool failOn(Database& db, const QString& table, const QString& event, const QString& message,
+            const QString& name)
+{
+    if (!db.isServer())
+        return db.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 "
+                                      "BEGIN SELECT RAISE(ABORT, '%4'); END")
+                           .arg(name, event, table, message));
+    return db.exec(QStringLiteral("CREATE OR REPLACE FUNCTION %1_fn() RETURNS trigger "
+                                  "LANGUAGE plpgsql AS $f$BEGIN RAISE EXCEPTION '%2'; END$f$")
+                       .arg(name, message)) &&
+           db.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW "
+                                  "EXECUTE FUNCTION %1_fn()")
+                       .arg(name, event, table));
+}
+
+bool stopFailing(Database& db, const QString& table, const QString& name)
+{
+    if (!db.isServer())
+        return db.exec(QStringLiteral("DROP TRIGGER %1").arg(name));
+    return db.exec(QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, table));
+}
+
+bool setStoredVersion(Database& db, int version)
+{
+    for (const QString& sql : db.dialect().writeVersion(version)) {
+        if (!db.exec(sql))
+            return false;
+    }
+    return true;
+}
+
+QStringList columnTexts(Database& db, const QString& sql,
+                        const QList<QPair<QString, QVariant>>& params)
+{
+    QStringList texts;
+    QString error;
+    QSqlQuery q = db.prepare(sql, params, &error);
+    if (!error.isEmpty() || !db.exec(q, &error))
+        qFatal("columnTexts: %s: %s", qPrintable(sql), qPrintable(error));
+    while (q.next())
+        texts << StoredDate::storedText(q.value(0));
+    return texts;
 }

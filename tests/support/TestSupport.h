@@ -47,6 +47,24 @@ QString makeDemoDatabase(const QString& folder);
 // A new, empty database on the test server (no tables); its location.
 QString makeEmptyServerDatabase();
 
+class Database;
+
+// What a test does to a database the same way on either engine.
+//
+// Makes every INSERT, UPDATE or DELETE (`event`) on `table` fail with
+// `message` (a trigger named `name`), to see a save fail half-way.
+bool failOn(Database& db, const QString& table, const QString& event, const QString& message,
+            const QString& name = QStringLiteral("test_failure"));
+// Removes the trigger failOn made.
+bool stopFailing(Database& db, const QString& table,
+                 const QString& name = QStringLiteral("test_failure"));
+// Stamps the schema version, as an older or a newer program would have.
+bool setStoredVersion(Database& db, int version);
+// The first column of every row, as text: dates as a file stores them
+// ("2024-05-01", "2024-05-20 09:30:15"), numbers as QVariant spells them.
+QStringList columnTexts(Database& db, const QString& sql,
+                        const QList<QPair<QString, QVariant>>& params = {});
+
 // A file as a refusal must leave it: its bytes and time, and the files of
 // its folder.
 struct FileSnapshot
