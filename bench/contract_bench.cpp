@@ -26,6 +26,7 @@
 #include "common/RecordSet.h"
 #include "common/ServerStatement.h"
 #include "common/XlsxExport.h"
+#include "ConsoleStreams.h"
 #include "contracts/ContractRows.h"
 #include "data/Database.h"
 #include "data/DatabaseLocation.h"
@@ -98,18 +99,6 @@
 #include <vector>
 
 namespace {
-
-QTextStream& out()
-{
-    static QTextStream s(stdout);
-    return s;
-}
-
-QTextStream& err()
-{
-    static QTextStream s(stderr);
-    return s;
-}
 
 struct Options
 {

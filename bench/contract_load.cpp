@@ -20,6 +20,7 @@
 // On a server (--connection, or libpq's environment) it works in a new
 // database contract_load_<pid>, dropped at the end unless --keep.
 
+#include "ConsoleStreams.h"
 #include "contracts/ContractEditStore.h"
 #include "data/Database.h"
 #include "data/DatabaseLocation.h"
@@ -46,18 +47,6 @@
 #include <algorithm>
 
 namespace {
-
-QTextStream& out()
-{
-    static QTextStream s(stdout);
-    return s;
-}
-
-QTextStream& err()
-{
-    static QTextStream s(stderr);
-    return s;
-}
 
 constexpr int kEditedContracts = 20;
 
@@ -157,8 +146,8 @@ struct Worker
         v.memo1 = QStringLiteral("w%1-%2").arg(number).arg(i);
         const auto r = ContractEditStore::save(db, false, v, v.cltID, nullptr);
         if (r.ok) {
-            out() << "E " << id << ' ' << r.rowVersion << ' ' << qRound64(v.sz[0]) << ' '
-                  << v.memo1 << '\n';
+            out() << "E " << id << ' ' << r.rowVersion << ' ' << qRound64(v.sz[0]) << ' ' << v.memo1
+                  << '\n';
         } else if (r.row.conflicted()) {
             out() << "X " << id << '\n';
         } else {
@@ -255,11 +244,14 @@ bool prepare(const Options& o, Setup* setup, QTemporaryDir* temp)
 {
     QString error;
     if (o.server) {
-        const QString base = o.connection.isEmpty() ? QStringLiteral("postgresql://") : o.connection;
-        setup->serverName = QStringLiteral("contract_load_%1").arg(QCoreApplication::applicationPid());
+        const QString base =
+            o.connection.isEmpty() ? QStringLiteral("postgresql://") : o.connection;
+        setup->serverName =
+            QStringLiteral("contract_load_%1").arg(QCoreApplication::applicationPid());
         if (!ServerTools::onMaintenanceDatabase(
-                base, {QStringLiteral("DROP DATABASE IF EXISTS ") + setup->serverName,
-                       QStringLiteral("CREATE DATABASE ") + setup->serverName},
+                base,
+                {QStringLiteral("DROP DATABASE IF EXISTS ") + setup->serverName,
+                 QStringLiteral("CREATE DATABASE ") + setup->serverName},
                 &error)) {
             err() << DatabaseLocation::shown(base) << ": " << error << Qt::endl;
             return false;
@@ -407,7 +399,7 @@ void checkEdits(Database& db, const Setup& setup, const Reports& r, Checks* chec
     checks->expect(broken == 0,
                    QStringLiteral("the 20 edited contracts equal the replay of the %1 accepted "
                                   "edits (no update lost)")
-                       .arg(r.edits.size()) +
+                           .arg(r.edits.size()) +
                        (detail.isEmpty() ? QString() : QStringLiteral(": ") + detail));
 }
 
@@ -439,7 +431,8 @@ int check(const Setup& setup, const Reports& r)
                       .arg(shipments)
                       .arg(r.shipments.size()));
     const qint64 codes = repeated(db, QStringLiteral("Contract"), QStringLiteral("F_code"), &error);
-    const qint64 links = repeated(db, QStringLiteral("Contract"), QStringLiteral("F_cltID"), &error);
+    const qint64 links =
+        repeated(db, QStringLiteral("Contract"), QStringLiteral("F_cltID"), &error);
     const qint64 fh = repeated(db, QStringLiteral("t_FHrec"), QStringLiteral("F_code"), &error);
     checks.expect(codes == 0 && links == 0 && fh == 0 &&
                       distinct(r.contracts, 2) == r.contracts.size() &&
@@ -517,7 +510,8 @@ int runLoad(const Options& o)
     out() << (rc == 0 ? "all checks hold" : "CHECKS FAILED") << Qt::endl;
     if (o.server && !o.keep) {
         QString error;
-        const QString base = o.connection.isEmpty() ? QStringLiteral("postgresql://") : o.connection;
+        const QString base =
+            o.connection.isEmpty() ? QStringLiteral("postgresql://") : o.connection;
         if (!ServerTools::onMaintenanceDatabase(
                 base,
                 {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(setup.serverName)},

@@ -153,8 +153,7 @@ QStringList tablesOf(const QByteArray& listing)
 
 } // namespace
 
-bool onMaintenanceDatabase(const QString& location, const QStringList& statements,
-                           QString* error)
+bool onMaintenanceDatabase(const QString& location, const QStringList& statements, QString* error)
 {
     Database admin(QStringLiteral("server-maintenance"));
     if (!admin.open(DatabaseLocation::withDatabase(location, QStringLiteral("postgres")), error))
