@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -149,10 +148,8 @@ QVariantMap TstAttachmentsGui::contractValues(int cltID)
 
 QVariant TstAttachmentsGui::stored(qint64 id, const QString& field)
 {
-    QSqlQuery q;
-    m_dm->OpenQuery(QString("SELECT %1 FROM t_FJrec WHERE F_ID = :id").arg(field), q,
-                    {{":id", id}});
-    return q.next() ? q.value(0) : QVariant();
+    return m_dm->db().scalar(QString("SELECT %1 FROM t_FJrec WHERE F_ID = :id").arg(field),
+                             {{":id", id}});
 }
 
 QByteArray TstAttachmentsGui::content(qint64 id, bool* has)

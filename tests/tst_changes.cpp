@@ -53,12 +53,10 @@ void TstChanges::itemsInOrder()
     QCOMPARE(ChangeStore::itemIndex("合同"), -1);
     QCOMPARE(ChangeStore::itemIndex(""), -1);
     // Every item names a contract column the schema knows.
+    const QStringList columns = columnTexts(*m_db, m_db->dialect().tableColumns("Contract"));
+    QVERIFY(!columns.isEmpty());
     for (const ChangeStore::Item& item : ChangeStore::items())
-        QVERIFY2(m_db->scalar(QString("SELECT count(*) FROM pragma_table_info('Contract') "
-                                      "WHERE lower(name) = lower('%1')")
-                                  .arg(item.column))
-                         .toInt() == 1,
-                 qPrintable(item.column));
+        QVERIFY2(columns.contains(item.column, Qt::CaseInsensitive), qPrintable(item.column));
 }
 
 void TstChanges::amountText_data()
@@ -122,16 +120,18 @@ void TstChanges::applyBindsTheValue()
     const QVariant now =
         m_db->scalar(QString("SELECT %1 FROM Contract WHERE F_cltID = 2").arg(column));
     QCOMPARE(now, stored);
+    // An amount is stored as a number, never as its text.
     if (item == 5)
-        QCOMPARE(
-            m_db->scalar("SELECT typeof(F_totalPrice) FROM Contract WHERE F_cltID = 2").toString(),
-            QString("real"));
+        QCOMPARE(now.typeId(), int(QMetaType::Double));
     QCOMPARE(m_db->scalar("SELECT count(*) FROM Contract").toInt(), 2);
     // The other contract of the same code stays.
-    QCOMPARE(m_db->scalar("SELECT F_name || F_totalPrice || F_date FROM Contract "
-                          "WHERE F_cltID = 1")
-                 .toString(),
-             QString("一10.02024-01-01"));
+    const QVariant other = m_db->scalar("SELECT F_totalPrice FROM Contract WHERE F_cltID = 1");
+    QCOMPARE(other.typeId(), int(QMetaType::Double));
+    QCOMPARE(other.toDouble(), 10.0);
+    QCOMPARE(m_db->scalar("SELECT F_name FROM Contract WHERE F_cltID = 1").toString(),
+             QString("一"));
+    QCOMPARE(m_db->scalar("SELECT F_date FROM Contract WHERE F_cltID = 1").toString(),
+             QString("2024-01-01"));
 }
 
 void TstChanges::applyRefused()

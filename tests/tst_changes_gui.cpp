@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
@@ -173,18 +172,16 @@ void TstChangesGui::setAfter(TfrmContractBGedit& w, const QString& value)
 
 QVariant TstChangesGui::stored(qint64 id, const QString& field)
 {
-    QSqlQuery q;
-    m_dm->OpenQuery(QString("SELECT %1 FROM t_BGrec WHERE F_ID = :id").arg(field), q,
-                    {{":id", id}});
-    return q.next() ? q.value(0) : QVariant();
+    return m_dm->db().scalar(QString("SELECT %1 FROM t_BGrec WHERE F_ID = :id").arg(field),
+                             {{":id", id}});
 }
 
 QString TstChangesGui::contractColumn(int cltID, const QString& column)
 {
-    QSqlQuery q;
-    m_dm->OpenQuery(QString("SELECT %1 FROM Contract WHERE F_cltID = :c").arg(column), q,
-                    {{":c", cltID}});
-    return q.next() ? q.value(0).toString() : QString("<none>");
+    bool ok = false;
+    const QVariant v = m_dm->db().scalar(
+        QString("SELECT %1 FROM Contract WHERE F_cltID = :c").arg(column), {{":c", cltID}}, &ok);
+    return ok && v.isValid() ? v.toString() : QString("<none>");
 }
 
 int TstChangesGui::count(const QString& where)
@@ -561,8 +558,7 @@ void TstChangesGui::failedApplyLeavesNothing()
     w->reasonEdit()->setPlainText("改过");
     w->applyBox()->setChecked(true);
     if (fault == "trigger") {
-        QVERIFY(m_dm->ExecSql("CREATE TRIGGER no_change BEFORE UPDATE ON Contract "
-                              "BEGIN SELECT RAISE(ABORT, 'contract locked'); END"));
+        QVERIFY(failOn(m_dm->db(), "Contract", "UPDATE", "contract locked", "no_change"));
     } else if (fault == "rename") {
         QVERIFY(m_dm->ExecSql("ALTER TABLE Contract RENAME COLUMN F_dept TO F_dept_old"));
     } else if (fault == "inject") {

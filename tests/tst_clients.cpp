@@ -413,8 +413,7 @@ void TstClients::codeChangeMovesFiles()
 void TstClients::failedProjectSaveKeepsPendingFiles()
 {
     // The project's row fails after its files were written.
-    QVERIFY(m_dm->ExecSql("CREATE TRIGGER fail_project BEFORE INSERT ON GCitem "
-                          "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    QVERIFY(failOn(m_dm->db(), "GCitem", "INSERT", "injected", "fail_project"));
     RecordModel files;
     QVERIFY(files.open(m_dm->db(), ProjectStore::noFilesSql()));
     files.setEditable(true);
@@ -433,7 +432,7 @@ void TstClients::failedProjectSaveKeepsPendingFiles()
     QVERIFY(files.hasPendingChanges());
     QCOMPARE(files.rowCount(), 2);
 
-    QVERIFY(m_dm->ExecSql("DROP TRIGGER fail_project"));
+    QVERIFY(stopFailing(m_dm->db(), "GCitem", "fail_project"));
     p.id = 0;
     {
         TransactionGuard tx(m_dm->db());
@@ -466,6 +465,7 @@ void TstClients::failedDeleteLeavesProjectAndFiles()
 
 void TstClients::oldDatabaseGetsWideProjectType()
 {
+    SKIP_ON_SERVER("the first version kept its data in a file, its text widths declared");
     // A database of the first version: the project type held 50 characters.
     const QString path = m_dm->databasePath();
     addProject("GC-1", "一号楼", "\\\\民用");

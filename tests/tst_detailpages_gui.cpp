@@ -533,22 +533,30 @@ void TstDetailPagesGui::changeApprovalAndWithdrawal()
     QCOMPARE(approve->text(), QString("撤消"));
     g->setCurrentRow(0);
     const qint64 id = g->currentValue("F_ID").toLongLong();
-    const QString stored =
-        QString("SELECT F_PZemp || '/' || F_PZdate FROM t_BGrec WHERE F_ID = %1").arg(id);
+    // Approver and day as stored, each read as its own value.
+    const auto stored = [this, id] {
+        const QVariant emp =
+            m_dm->db().scalar("SELECT F_PZemp FROM t_BGrec WHERE F_ID = :id", {{":id", id}});
+        const QVariant day =
+            m_dm->db().scalar("SELECT F_PZdate FROM t_BGrec WHERE F_ID = :id", {{":id", id}});
+        if (emp.isNull() || day.isNull())
+            return QString("<null>");
+        return emp.toString() + '/' + day.toString();
+    };
     const int dateColumn = g->model()->columnOfField("F_PZdate");
     QCOMPARE(g->model()->displayText(0, dateColumn), QString());
 
     approve->trigger();
     QCOMPARE(m_ui->lastText(), QString("批准记录成功！"));
     QCOMPARE(m_ui->lastKind(), int(mkInfo));
-    QCOMPARE(m_dm->QueryString(stored), QString("张三/2024-05-06"));
+    QCOMPARE(stored(), QString("张三/2024-05-06"));
     QCOMPARE(g->currentValue("F_ID").toLongLong(), id);
     QCOMPARE(approve->text(), QString("撤消"));
     QCOMPARE(g->model()->displayText(g->currentRow(), dateColumn), QString("2024-05-06"));
 
     approve->trigger();
     QCOMPARE(m_ui->lastText(), QString("撤消记录成功！"));
-    QCOMPARE(m_dm->QueryString(stored), QString("/1900-08-14"));
+    QCOMPARE(stored(), QString("/1900-08-14"));
     QCOMPARE(g->currentValue("F_ID").toLongLong(), id);
     QCOMPARE(approve->text(), QString("批准"));
     QCOMPARE(g->model()->displayText(g->currentRow(), dateColumn), QString());

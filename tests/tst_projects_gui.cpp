@@ -328,8 +328,7 @@ void TstProjectsGui::checks()
 
 void TstProjectsGui::failedSaveKeepsPendingFiles()
 {
-    QVERIFY(m_dm->ExecSql("CREATE TRIGGER fail_project BEFORE INSERT ON GCitem "
-                          "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    QVERIFY(failOn(m_dm->db(), "GCitem", "INSERT", "injected", "fail_project"));
     TfrmGCitemMan list;
     TfrmGCitemEdit w(caller(list), false);
     w.prepare(SubRecordEdit::AddMode);
@@ -346,7 +345,7 @@ void TstProjectsGui::failedSaveKeepsPendingFiles()
     QCOMPARE(count("GCitem"), 0);
     QCOMPARE(column(w.files(), "F_caption"), (QStringList{"a.pdf", "b.doc"}));
     QCOMPARE(w.codeEdit()->text(), QString("GC-1"));
-    QVERIFY(m_dm->ExecSql("DROP TRIGGER fail_project"));
+    QVERIFY(stopFailing(m_dm->db(), "GCitem", "fail_project"));
     QVERIFY(w.save());
     QCOMPARE(storedFiles("GC-1"), (QStringList{"a.pdf", "b.doc"}));
     QCOMPARE(count("t_GCdetail"), 2);

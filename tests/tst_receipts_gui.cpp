@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -131,10 +130,8 @@ QVariantMap TstReceiptsGui::contractValues(int cltID)
 
 QVariant TstReceiptsGui::stored(qint64 id, const QString& field)
 {
-    QSqlQuery q;
-    m_dm->OpenQuery(QString("SELECT %1 FROM t_SKrec WHERE F_ID = :id").arg(field), q,
-                    {{":id", id}});
-    return q.next() ? q.value(0) : QVariant();
+    return m_dm->db().scalar(QString("SELECT %1 FROM t_SKrec WHERE F_ID = :id").arg(field),
+                             {{":id", id}});
 }
 
 int TstReceiptsGui::count(const QString& where)

@@ -123,6 +123,7 @@ private slots:
     void startUpReportsMissingColumn();
     void maxLengths();
     void changeRecordsKeepTheirValuesWhole();
+    void rebuiltTableNumbersAfterTheOld();
 
 private:
     QTemporaryDir* m_dir = nullptr;
@@ -674,6 +675,30 @@ void TstSchema::changeRecordsKeepTheirValuesWhole()
     QCOMPARE(r.id, 3);
     QCOMPARE(m_db->scalar("SELECT F_BGbegin FROM t_BGrec WHERE F_ID = 3").toString(), r.before);
     QCOMPARE(m_db->scalar("SELECT F_HTname FROM t_BGrec WHERE F_ID = 3").toString(), r.htName);
+}
+
+void TstSchema::rebuiltTableNumbersAfterTheOld()
+{
+    // A table made again for a column's new type goes on numbering after
+    // the old table's last number, even when the last rows were deleted: a
+    // number is never given twice.
+    const QString columns =
+        Schema::columnDeclaration(*m_db, {"F_ID", Schema::ColumnType::Counter, 0}) + ',' +
+        Schema::columnDeclaration(*m_db, {"F_name", Schema::ColumnType::Text, 50});
+    QVERIFY(m_db->exec("CREATE TABLE t_numbered (" + columns + ")"));
+    QVERIFY(m_db->exec("INSERT INTO t_numbered(F_name) VALUES('a'), ('b'), ('c')"));
+    QVERIFY(m_db->exec("DELETE FROM t_numbered WHERE F_name = 'c'"));
+    QString error;
+    for (const QString& sql : m_db->dialect().rebuildTable(
+             "t_numbered", "widen_t_numbered", "CREATE TABLE widen_t_numbered (" + columns + ")",
+             {"F_ID", "F_name"}))
+        QVERIFY2(m_db->exec(sql, {}, &error), qPrintable(sql + ": " + error));
+    QVERIFY2(m_db->exec("INSERT INTO t_numbered(F_name) VALUES('d')", {}, &error),
+             qPrintable(error));
+    QCOMPARE(columnTexts(*m_db, "SELECT F_ID FROM t_numbered ORDER BY F_ID"),
+             (QStringList{"1", "2", "4"}));
+    QCOMPARE(columnTexts(*m_db, "SELECT F_name FROM t_numbered ORDER BY F_ID"),
+             (QStringList{"a", "b", "d"}));
 }
 
 QTEST_GUILESS_MAIN(TstSchema)

@@ -1,5 +1,6 @@
 #include "common/RecordModel.h"
 #include "data/Session.h"
+#include "data/StoredDate.h"
 #include "data/TdmData.h"
 #include "platform/Clock.h"
 #include "platform/ScriptedDialogs.h"
@@ -138,12 +139,12 @@ void TstShipments::saveWritesLinesThenHeader()
                             q, {{":id", s.id}}));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toDouble(), 2 * 10.5 - 3.0);
-    QCOMPARE(q.value(1).toString(), QString("1900-08-14"));
+    QCOMPARE(StoredDate::storedText(q.value(1)), QString("1900-08-14"));
     QCOMPARE(q.value(2).toString(), QString("V1"));
     QCOMPARE(q.value(3).toString(), QString(" 备注 "));
     QCOMPARE(q.value(4).toInt(), -1);
     QCOMPARE(q.value(5).toString(), QString("admin"));
-    QCOMPARE(q.value(6).toString(), QString("2024-05-18"));
+    QCOMPARE(StoredDate::storedText(q.value(6)), QString("2024-05-18"));
 
     // Modify in the management window moves it to another contract; the
     // edit window never does.
@@ -164,10 +165,10 @@ void TstShipments::failedHeaderKeepsPendingLines()
         const int row = lines.appendRecord();
         lines.setValue(row, "F_GDcode", QString::fromLatin1(code));
     }
-    QVERIFY(m_dm->ExecSql("CREATE TRIGGER no_header BEFORE INSERT ON t_FHrec "
-                          "BEGIN SELECT RAISE(ABORT, 'header refused'); END"));
+    QVERIFY(failOn(m_dm->db(), "t_FHrec", "INSERT", "header refused", "no_header"));
     Shipment s;
     s.cltID = 1;
+    s.fhDate = QDate(2024, 5, 20);
     s.code = "FH-preview";
     QString error;
     QVERIFY(!ShipmentStore::save(m_dm->db(), &s, &lines, ShipmentWriter::Management, &error));
@@ -179,7 +180,7 @@ void TstShipments::failedHeaderKeepsPendingLines()
     QVERIFY(lines.hasPendingChanges());
     QCOMPARE(lines.rowCount(), 2);
 
-    QVERIFY(m_dm->ExecSql("DROP TRIGGER no_header"));
+    QVERIFY(stopFailing(m_dm->db(), "t_FHrec", "no_header"));
     QVERIFY(ShipmentStore::save(m_dm->db(), &s, &lines, ShipmentWriter::Management, &error));
     QCOMPARE(count("t_FHdetail"), 2);
     QCOMPARE(count("t_FHdetail", "F_code = 'FH-20240520-001'"), 2);
@@ -191,13 +192,12 @@ void TstShipments::deleteIsAllOrNothing()
     QVERIFY(m_dm->ExecSql("INSERT INTO t_FHrec(F_cltID, F_code) VALUES(1, 'FH-A'), (1, 'FH-B')"));
     QVERIFY(m_dm->ExecSql("INSERT INTO t_FHdetail(F_code, F_GDcode) VALUES('FH-A', '1'), "
                           "('FH-A', '2'), ('FH-B', '3')"));
-    QVERIFY(m_dm->ExecSql("CREATE TRIGGER keep_header BEFORE DELETE ON t_FHrec "
-                          "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    QVERIFY(failOn(m_dm->db(), "t_FHrec", "DELETE", "kept", "keep_header"));
     QString error;
     QVERIFY(!ShipmentStore::deleteShipment(m_dm->db(), "FH-A", &error));
     QCOMPARE(count("t_FHdetail"), 3);
     QCOMPARE(count("t_FHrec"), 2);
-    QVERIFY(m_dm->ExecSql("DROP TRIGGER keep_header"));
+    QVERIFY(stopFailing(m_dm->db(), "t_FHrec", "keep_header"));
     QVERIFY(ShipmentStore::deleteShipment(m_dm->db(), "FH-A", &error));
     QCOMPARE(count("t_FHdetail"), 1);
     QCOMPARE(count("t_FHrec", "F_code = 'FH-B'"), 1);

@@ -307,8 +307,7 @@ void TstShipmentsGui::managementSaveFailureKeepsPendingLines()
     w.pickContract();
     w.shipperBox()->setCurrentText("张三");
     w.pickGoodsLines();
-    QVERIFY(m_dm->ExecSql("CREATE TRIGGER no_header BEFORE INSERT ON t_FHrec "
-                          "BEGIN SELECT RAISE(ABORT, 'header refused'); END"));
+    QVERIFY(failOn(m_dm->db(), "t_FHrec", "INSERT", "header refused", "no_header"));
     QVERIFY(!w.saveShipment());
     QCOMPARE(m_ui->lastText(), QString("保存失败，请检测数据库连接！"));
     QCOMPARE(m_ui->lastKind(), int(mkError));
@@ -318,7 +317,7 @@ void TstShipmentsGui::managementSaveFailureKeepsPendingLines()
     QVERIFY(w.isEditing());
     QCOMPARE(w.linesGrid()->model()->rowCount(), 2);
     QVERIFY(w.linesGrid()->model()->hasPendingChanges());
-    QVERIFY(m_dm->ExecSql("DROP TRIGGER no_header"));
+    QVERIFY(stopFailing(m_dm->db(), "t_FHrec", "no_header"));
     QVERIFY(w.saveShipment());
     QCOMPARE(count("t_FHdetail"), 2);
     QCOMPARE(count("t_FHdetail", "F_code = 'FH-20240520-001'"), 2);
@@ -335,8 +334,7 @@ void TstShipmentsGui::deleteFailureChangesNothing()
     TFrmOutXiaoshouDeptGl w;
     w.show();
     QCOMPARE(w.codeEdit()->text(), QString("FH-20240520-002"));
-    QVERIFY(m_dm->ExecSql("CREATE TRIGGER keep_header BEFORE DELETE ON t_FHrec "
-                          "BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    QVERIFY(failOn(m_dm->db(), "t_FHrec", "DELETE", "kept", "keep_header"));
     m_ui->queueAnswer(1);
     w.command("tbDelete")->trigger();
     QCOMPARE(m_ui->texts().value(0), QString("真的要删除当前合同发货单 FH-20240520-002吗？"));
@@ -344,7 +342,7 @@ void TstShipmentsGui::deleteFailureChangesNothing()
     QCOMPARE(count("t_FHrec"), 2);
     QCOMPARE(count("t_FHdetail"), 3);
     QCOMPARE(w.linesGrid()->model()->rowCount(), 2);
-    QVERIFY(m_dm->ExecSql("DROP TRIGGER keep_header"));
+    QVERIFY(stopFailing(m_dm->db(), "t_FHrec", "keep_header"));
     m_ui->queueAnswer(2);
     w.deleteShipment();
     QCOMPARE(count("t_FHrec"), 2);
@@ -459,8 +457,7 @@ void TstShipmentsGui::editSaveFailureKeepsPendingLines()
     w.shipperBox()->setCurrentText("张三");
     w.pickGoodsLines();
     QCOMPARE(lines.model()->rowCount(), 2);
-    QVERIFY(m_dm->ExecSql("CREATE TRIGGER no_header BEFORE INSERT ON t_FHrec "
-                          "BEGIN SELECT RAISE(ABORT, 'header refused'); END"));
+    QVERIFY(failOn(m_dm->db(), "t_FHrec", "INSERT", "header refused", "no_header"));
     w.okButton()->click();
     QCOMPARE(m_ui->lastText(), QString("保存失败，请检测数据库连接！"));
     QVERIFY(w.isVisible());
@@ -468,7 +465,7 @@ void TstShipmentsGui::editSaveFailureKeepsPendingLines()
     QCOMPARE(count("t_FHrec"), 0);
     QCOMPARE(lines.model()->rowCount(), 2);
     QVERIFY(lines.model()->hasPendingChanges());
-    QVERIFY(m_dm->ExecSql("DROP TRIGGER no_header"));
+    QVERIFY(stopFailing(m_dm->db(), "t_FHrec", "no_header"));
     w.okButton()->click();
     QVERIFY(!w.isVisible());
     QCOMPARE(count("t_FHdetail", "F_code = 'FH-20240520-001'"), 2);

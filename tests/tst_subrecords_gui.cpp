@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
@@ -127,10 +126,8 @@ QVariantMap TstSubRecordsGui::contractValues(int cltID)
 
 QVariant TstSubRecordsGui::stored(const QString& table, qint64 id, const QString& field)
 {
-    QSqlQuery q;
-    m_dm->OpenQuery(QString("SELECT %1 FROM %2 WHERE F_ID = :id").arg(field, table), q,
-                    {{":id", id}});
-    return q.next() ? q.value(0) : QVariant();
+    return m_dm->db().scalar(QString("SELECT %1 FROM %2 WHERE F_ID = :id").arg(field, table),
+                             {{":id", id}});
 }
 
 int TstSubRecordsGui::count(const QString& table, const QString& where)

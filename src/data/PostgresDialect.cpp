@@ -123,6 +123,20 @@ QStringList PostgresDialect::rebuildTable(const QString& table, const QString& n
         createNew,
         QStringLiteral("INSERT INTO %1(%2) OVERRIDING SYSTEM VALUE SELECT %2 FROM %3")
             .arg(newName, list, table),
+        // The copy's numbering starts afresh; it goes on after the largest of
+        // the copied keys and the old table's last number (rows deleted at
+        // the end), so that a number is never given twice.
+        QStringLiteral(
+            "DO $$ DECLARE k name; n bigint; BEGIN "
+            "SELECT a.attname INTO k FROM pg_attribute a WHERE a.attrelid = to_regclass('%1') "
+            "AND a.attidentity <> '' AND NOT a.attisdropped; "
+            "IF k IS NULL THEN RETURN; END IF; "
+            "EXECUTE format('SELECT greatest(coalesce(max(%I), 0), coalesce("
+            "pg_sequence_last_value(pg_get_serial_sequence(%L, %L)::regclass), 0)) FROM %I', "
+            "k, '%2', k, '%1') INTO n; "
+            "IF n > 0 THEN PERFORM setval(pg_get_serial_sequence('%1', k), n); END IF; "
+            "END $$")
+            .arg(newName.toLower(), table.toLower()),
         QStringLiteral("DROP TABLE %1").arg(table),
         QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(newName, table),
     };
