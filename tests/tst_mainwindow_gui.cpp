@@ -736,8 +736,9 @@ void TstMainWindowGui::connectNetworkDataStoresTheChoice()
     const DatabaseChoiceRequest& asked = m_ui->databaseRequests().first();
     QCOMPARE(asked.title, QStringLiteral("连接网络数据库"));
     QCOMPARE(asked.dir, m_exe->path());
-    QVERIFY(!asked.current.isServer());
-    QCOMPARE(asked.current.file, running);
+    // It opens on the database running: a file, or a server's location.
+    QCOMPARE(asked.current.isServer(), m_dm->db().isServer());
+    QCOMPARE(asked.current.isServer() ? asked.current.server : asked.current.file, running);
     QVERIFY(asked.testServer);
     QVERIFY(m_ui->messages().isEmpty());
 

@@ -153,8 +153,7 @@ QStringList tablesOf(const QByteArray& listing)
 
 } // namespace
 
-bool onMaintenanceDatabase(const QString& location, const QStringList& statements,
-                           QString* error)
+bool onMaintenanceDatabase(const QString& location, const QStringList& statements, QString* error)
 {
     Database admin(QStringLiteral("server-maintenance"));
     if (!admin.open(DatabaseLocation::withDatabase(location, QStringLiteral("postgres")), error))
@@ -272,8 +271,11 @@ bool inspect(const QString& file, Archive* archive, QString* reason, QString* de
     return true;
 }
 
-bool restore(Database& db, const QString& file, Into into, QString* error, JobProgress* progress)
+bool restore(Database& db, const QString& file, Into into, QString* error, JobProgress* progress,
+             bool* replaced)
 {
+    if (replaced)
+        *replaced = false;
     if (db.transactionDepth() > 0) {
         setError(error, QCoreApplication::translate("ServerTools", "恢复不能在事务中进行"));
         return false;
@@ -281,6 +283,15 @@ bool restore(Database& db, const QString& file, Into into, QString* error, JobPr
     Target target;
     if (!targetOf(db, &target, error))
         return false;
+    // The archive's version is known before its content replaces the
+    // database's: a current one needs nothing done after, where a failure
+    // could no longer be told from one that changed nothing.
+    Archive archive;
+    QString why;
+    if (!inspect(file, &archive, &why, error)) {
+        setError(error, why);
+        return false;
+    }
     const Run listing =
         run(QStringLiteral("pg_restore"), {QStringLiteral("--list"), file}, {}, nullptr);
     if (!listing.ok) {
@@ -317,7 +328,9 @@ bool restore(Database& db, const QString& file, Into into, QString* error, JobPr
         setError(error, r.error);
         return false;
     }
-    if (Schema::version(db) < Schema::kCurrentVersion)
+    if (replaced)
+        *replaced = true;
+    if (archive.version < Schema::kCurrentVersion)
         return Schema::upgrade(db, error);
     return true;
 }
