@@ -291,8 +291,10 @@ void TstAdmin::failuresAreOneChineseSentence()
     if (kind == "garbage") {
         writeFile(file, QByteArray(5000, 'x'));
     } else if (kind == "database") {
+        // contract-admin names a server's database by its location.
         const QString location = makeContractDatabase(dir.path());
-        args.replaceInStrings(QRegularExpression("^\\$DIR$"), location);
+        if (testOnServer())
+            args.replaceInStrings(QRegularExpression("^\\$DIR$"), location);
     } else if (kind == "damaged") {
         SKIP_ON_SERVER("a damaged file's pages");
         makeContractDatabase(dir.path());

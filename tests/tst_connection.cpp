@@ -412,8 +412,16 @@ void TstConnection::refusedFileIsUntouched()
     QVERIFY(!dm.db().isOpen());
     QCOMPARE(ui.unansweredQuestions(), questions);
     if (message.isEmpty()) {
-        for (const ScriptedDialogs::Message& m : ui.messages())
-            QCOMPARE(m.kind, int(mkQuestion));
+        // A file that is not ours leads on to the folder dialog unsaid; a
+        // server, which has no folder to pick, says why it was refused.
+        const qsizetype asked = ui.messages().size() - (testOnServer() ? 1 : 0);
+        QVERIFY(asked >= 0);
+        for (qsizetype i = 0; i < asked; ++i)
+            QCOMPARE(ui.messages().at(i).kind, int(mkQuestion));
+        if (testOnServer()) {
+            QCOMPARE(ui.lastKind(), int(mkError));
+            QVERIFY2(ui.lastText().contains("无法连接数据库服务器"), qPrintable(ui.lastText()));
+        }
     } else {
         QCOMPARE(ui.lastKind(), int(mkError));
         QVERIFY2(ui.lastText().contains(message), qPrintable(ui.lastText()));

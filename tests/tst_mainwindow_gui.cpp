@@ -722,6 +722,10 @@ void TstMainWindowGui::connectNetworkDataStoresTheChoice()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     const QByteArray before = config();
+    // A file chosen leaves the server last named written down, offered the
+    // next time the dialog opens.
+    if (kind == int(DatabaseChoice::Kind::File))
+        connection = IniFile(AppPaths::configFile()).readString("config", "connection");
     if (kind < 0) {
         m_ui->queueDatabaseChoice(std::nullopt);
     } else {

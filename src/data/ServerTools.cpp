@@ -115,9 +115,9 @@ Run run(const QString& name, const QStringList& arguments, const QString& passwo
         r.error = p.errorString();
         return r;
     }
-    while (!p.waitForFinished(100)) {
-        if (p.state() == QProcess::NotRunning)
-            break;
+    // Reported from the start, so that the operator sees the job and may
+    // stop it however quickly the program runs.
+    do {
         if (progress && !progress->report(0, 0)) {
             p.kill();
             p.waitForFinished(-1);
@@ -125,7 +125,7 @@ Run run(const QString& name, const QStringList& arguments, const QString& passwo
             r.error = Messages::cancelled();
             return r;
         }
-    }
+    } while (!p.waitForFinished(100) && p.state() != QProcess::NotRunning);
     r.out = p.readAllStandardOutput();
     const QString said = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
     r.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
