@@ -1,6 +1,7 @@
 #include "app/AdminCommands.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/SqlDialect.h"
 #include "data/TransactionGuard.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TestSupport.h"
@@ -128,17 +129,21 @@ void exec(Database& db, const QString& sql)
 }
 
 // Database files in the rollback-journal mode a file from elsewhere has: a
-// program that switches it to WAL changes its header.
-void makeFile(const QString& folder, const QString& kind)
+// program that switches it to WAL changes its header. Returns where the
+// commands find it: the folder, or on a server the database's location for
+// the kinds a server can hold (a stamp older or newer than the program).
+QString makeFile(const QString& folder, const QString& kind)
 {
     const QString path = QDir(folder).filePath("Contract.db");
     Database db("fixture");
     if (kind == "newer" || kind == "unstamped") {
-        makeContractDatabase(folder);
-        db.open(path);
-        exec(db, QString("PRAGMA user_version = %1")
-                     .arg(kind == "newer" ? Schema::kCurrentVersion + 1 : 0));
+        const QString location = makeContractDatabase(folder);
+        db.open(location);
+        if (!setStoredVersion(db, kind == "newer" ? Schema::kCurrentVersion + 1 : 0))
+            qFatal("cannot stamp the database's version");
         exec(db, "INSERT INTO Contract(F_cltID, F_name) VALUES(1, '旧合同')");
+        if (db.isServer())
+            return location;
     } else {
         QDir().mkpath(folder);
         db.create(path);
@@ -158,6 +163,17 @@ void makeFile(const QString& folder, const QString& kind)
                 exec(db, QString("INSERT INTO Contract(F_cltID, F_name) VALUES(%1, 'c%1')").arg(i));
     }
     exec(db, "PRAGMA journal_mode=DELETE");
+    return folder;
+}
+
+// What a refusal must leave of a server's database: its stamp and contracts.
+QStringList serverState(const QString& location)
+{
+    Database db("state");
+    if (!db.open(location))
+        return {QStringLiteral("<cannot open>")};
+    return QStringList{db.scalar(db.dialect().readVersion()).toString()} +
+           columnTexts(db, "SELECT F_name FROM Contract ORDER BY F_ID");
 }
 
 } // namespace
@@ -206,16 +222,20 @@ void TstAdmin::refusedFilesAreUntouched()
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     QTemporaryDir dir, out;
-    makeFile(dir.path(), kind);
+    const QString where = makeFile(dir.path(), kind);
+    const bool server = where != dir.path();
     const FileSnapshot before = snapshotOf(QDir(dir.path()).filePath("Contract.db"));
-    for (const QStringList& args : {QStringList{"compact", dir.path()},
-                                    QStringList{"backup", dir.path(), out.filePath("b")}}) {
+    const QStringList stateBefore = server ? serverState(where) : QStringList();
+    for (const QStringList& args :
+         {QStringList{"compact", where}, QStringList{"backup", where, out.filePath("b")}}) {
         const Run r = admin(args);
         QCOMPARE(r.rc, 1);
         QVERIFY2(r.err.contains(reason), qPrintable(r.err));
         QVERIFY2(r.err.startsWith(args.first() == "compact" ? "不能压缩" : "不能备份"),
                  qPrintable(r.err));
         QVERIFY(snapshotOf(QDir(dir.path()).filePath("Contract.db")) == before);
+        if (server)
+            QCOMPARE(serverState(where), stateBefore);
         QVERIFY(QDir(out.path()).isEmpty());
     }
 }
@@ -223,16 +243,20 @@ void TstAdmin::refusedFilesAreUntouched()
 void TstAdmin::unstampedDatabaseIsConvertedOnlyWhenAsked()
 {
     QTemporaryDir dir;
-    makeFile(dir.path(), "unstamped");
+    const QString where = makeFile(dir.path(), "unstamped");
+    const bool server = where != dir.path();
     const FileSnapshot before = snapshotOf(QDir(dir.path()).filePath("Contract.db"));
-    Run r = admin({"compact", dir.path()});
+    const QStringList stateBefore = server ? serverState(where) : QStringList();
+    Run r = admin({"compact", where});
     QCOMPARE(r.rc, 1);
     QVERIFY(snapshotOf(QDir(dir.path()).filePath("Contract.db")) == before);
-    r = admin({"compact", "--convert", dir.path()});
+    if (server)
+        QCOMPARE(serverState(where), stateBefore);
+    r = admin({"compact", "--convert", where});
     QVERIFY2(r.rc == 0, qPrintable(r.err));
     QVERIFY(r.out.contains("已转换"));
     Database db("converted");
-    QVERIFY(db.open(dir.filePath("Contract.db")));
+    QVERIFY(db.open(server ? where : dir.filePath("Contract.db")));
     QCOMPARE(Schema::version(db), Schema::kCurrentVersion);
     QCOMPARE(db.scalar("SELECT F_name FROM Contract WHERE F_cltID = 1").toString(),
              QStringLiteral("旧合同"));
@@ -267,8 +291,12 @@ void TstAdmin::failuresAreOneChineseSentence()
     if (kind == "garbage") {
         writeFile(file, QByteArray(5000, 'x'));
     } else if (kind == "database") {
-        makeContractDatabase(dir.path());
+        // contract-admin names a server's database by its location.
+        const QString location = makeContractDatabase(dir.path());
+        if (testOnServer())
+            args.replaceInStrings(QRegularExpression("^\\$DIR$"), location);
     } else if (kind == "damaged") {
+        SKIP_ON_SERVER("a damaged file's pages");
         makeContractDatabase(dir.path());
         {
             Database db("fill");
@@ -310,6 +338,7 @@ void TstAdmin::failuresAreOneChineseSentence()
 
 void TstAdmin::readOnlyFolderCanBeBackedUp()
 {
+    SKIP_ON_SERVER("the rights of the database file's folder");
     QTemporaryDir dir, out;
     makeContractDatabase(dir.path());
     {

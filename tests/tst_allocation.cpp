@@ -1,6 +1,10 @@
 #include "data/Database.h"
+#include "maintenance/BackupRestore.h"
+#include "support/BackupCopy.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTest>
@@ -60,6 +64,9 @@ void TstAllocation::backupWhileAnotherProcessWritesHoldsWholeTransactions()
 {
     QTemporaryDir dir;
     const QString file = makeContractDatabase(dir.path());
+    // contract-admin names a file's database by its folder, a server's by
+    // its location.
+    const QString where = testOnServer() ? file : dir.path();
     const int rounds = 600;
     QProcess writer;
     writer.start(QStringLiteral(HELPER_ALLOCATE), {file, QString::number(rounds)});
@@ -67,7 +74,7 @@ void TstAllocation::backupWhileAnotherProcessWritesHoldsWholeTransactions()
     QStringList copies;
     for (int i = 0; i < 8 && writer.state() != QProcess::NotRunning; ++i) {
         const QString copy = dir.filePath(QStringLiteral("copy%1.back").arg(i));
-        const AdminRun run = runAdmin({QStringLiteral("backup"), dir.path(), copy});
+        const AdminRun run = runAdmin({QStringLiteral("backup"), where, copy});
         QVERIFY2(run.rc == 0, qPrintable(run.err));
         copies << copy;
     }
@@ -76,17 +83,43 @@ void TstAllocation::backupWhileAnotherProcessWritesHoldsWholeTransactions()
     QVERIFY(!copies.isEmpty());
     for (const QString& copy : copies) {
         Database db(QStringLiteral("copy"));
-        QVERIFY(db.open(copy));
+        QVERIFY(openBackup(db, copy));
         const int shipments = db.scalar("SELECT count(*) FROM t_FHrec").toInt();
         QCOMPARE(db.scalar("SELECT count(*) FROM Contract").toInt(), shipments);
         QCOMPARE(db.scalar("SELECT count(*) FROM t_FHrec WHERE F_cltID NOT IN "
                            "(SELECT F_cltID FROM Contract)")
                      .toInt(),
                  0);
-        QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        if (!db.isServer())
+            QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
         QVERIFY(shipments <= rounds);
     }
 }
+
+namespace {
+
+// Restores the database from `backup` the way its engine's database is
+// restored in use: a file's by contract-admin, a server's by the backup
+// window (contract-admin restores a server's archive only into a new, empty
+// database).
+AdminRun restore(const QString& folder, const QString& location, const QString& backup)
+{
+    if (!testOnServer())
+        return runAdmin({QStringLiteral("restore"), folder, backup});
+    Database db(QStringLiteral("restoring"));
+    if (!db.open(location))
+        return {1, {}, QStringLiteral("cannot open ") + location};
+    BackupRestore::PreparedRestore prepared;
+    if (!prepared.prepare(backup, location))
+        return {1, {}, prepared.reason()};
+    const BackupRestore::Result result =
+        BackupRestore::restore(db, prepared, QDir(folder).filePath(QStringLiteral("kept")));
+    return {result.outcome == BackupRestore::Outcome::Restored ? 0 : 1,
+            {},
+            result.reason + QLatin1Char('\n') + result.error};
+}
+
+} // namespace
 
 void TstAllocation::restoreWhileAnotherProcessWritesKeepsWholeTransactions()
 {
@@ -102,7 +135,8 @@ void TstAllocation::restoreWhileAnotherProcessWritesKeepsWholeTransactions()
         QVERIFY(
             db.exec("INSERT INTO Contract(F_cltID, F_code, F_name) VALUES(900000, 'MARK', 'x')"));
         db.close();
-        const AdminRun run = runAdmin({QStringLiteral("backup"), dir.path(), backup});
+        const AdminRun run =
+            runAdmin({QStringLiteral("backup"), testOnServer() ? file : dir.path(), backup});
         QVERIFY2(run.rc == 0, qPrintable(run.err));
         QVERIFY(db.open(file));
         QVERIFY(db.exec("DELETE FROM Contract WHERE F_code = 'MARK'"));
@@ -112,7 +146,7 @@ void TstAllocation::restoreWhileAnotherProcessWritesKeepsWholeTransactions()
     QVERIFY(writer.waitForStarted());
     // Some saves first, so that the restore meets a busy writer; some after.
     QVERIFY(writer.waitForReadyRead(60000));
-    const AdminRun run = runAdmin({QStringLiteral("restore"), dir.path(), backup});
+    const AdminRun run = restore(dir.path(), file, backup);
     QTest::qWait(200);
     QFile stop(file + QStringLiteral(".stop"));
     QVERIFY(stop.open(QIODevice::WriteOnly));
@@ -120,15 +154,20 @@ void TstAllocation::restoreWhileAnotherProcessWritesKeepsWholeTransactions()
     if (writer.state() != QProcess::NotRunning)
         QVERIFY(writer.waitForFinished(120000));
     QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+    QFile::remove(stop.fileName());
 
     Database db(QStringLiteral("after"));
     QVERIFY(db.open(file));
-    QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    if (!db.isServer())
+        QCOMPARE(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
     const int marks = db.scalar("SELECT count(*) FROM Contract WHERE F_code = 'MARK'").toInt();
     if (run.rc == 0) {
         QCOMPARE(marks, 1);
     } else {
-        QVERIFY2(run.err.contains(QStringLiteral("正在被使用")), qPrintable(run.err));
+        // Refused as in use, in the words of the tool that refused.
+        const QString inUse =
+            testOnServer() ? QStringLiteral("正在使用此数据库") : QStringLiteral("正在被使用");
+        QVERIFY2(run.err.contains(inUse), qPrintable(run.err));
         QCOMPARE(marks, 0);
     }
     // Every shipment still has the contract saved with it.

@@ -2,8 +2,10 @@
 #include "data/CompactDatabase.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/ServerTools.h"
 #include "maintenance/BackupRestore.h"
 #include "platform/Clock.h"
+#include "support/BackupCopy.h"
 #include "support/RecordingProgress.h"
 #include "support/TestSupport.h"
 
@@ -133,10 +135,11 @@ void TstBackup::refusesFilesThatAreNotBackups_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason"); // a part of the reason shown
-    QTest::newRow("text file") << "text"
-                               << "不是数据库文件";
-    QTest::newRow("empty file") << "empty"
-                                << "不是数据库文件";
+    // A server's backups are dump archives: a file that is none is refused
+    // as no backup of a server.
+    const QString noBackup = testOnServer() ? "不是数据库服务器的备份文件" : "不是数据库文件";
+    QTest::newRow("text file") << "text" << noBackup;
+    QTest::newRow("empty file") << "empty" << noBackup;
     QTest::newRow("truncated") << "truncated"
                                << "";
     QTest::newRow("other SQLite database") << "other"
@@ -167,6 +170,14 @@ void TstBackup::refusesFilesThatAreNotBackups()
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.resize(f.size() / 2));
+    } else if (testOnServer() && (kind == "newer" || kind == "incomplete")) {
+        // An archive of a server's database a newer program wrote, or one
+        // that lacks a table.
+        QCOMPARE(Backup::copyDatabase(*m_db, file), Backup::Result::Written);
+        QVERIFY(changeBackup(file, [&](Database& db) {
+            return kind == "newer" ? setStoredVersion(db, Schema::kCurrentVersion + 1)
+                                   : db.exec("DROP TABLE t_SKrec");
+        }));
     } else if (kind == "other" || kind == "newer" || kind == "incomplete") {
         Database other("other-file");
         QVERIFY(other.create(file));
@@ -174,10 +185,8 @@ void TstBackup::refusesFilesThatAreNotBackups()
             QVERIFY(other.exec("CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT)"));
         } else {
             QVERIFY(Schema::createTables(other));
-            QVERIFY(other.exec(
-                kind == "newer"
-                    ? QString("PRAGMA user_version = %1").arg(Schema::kCurrentVersion + 1)
-                    : QString("DROP TABLE t_SKrec")));
+            QVERIFY(kind == "newer" ? setStoredVersion(other, Schema::kCurrentVersion + 1)
+                                    : other.exec("DROP TABLE t_SKrec"));
         }
         QVERIFY(other.makeSelfContained());
     }
@@ -205,8 +214,13 @@ void TstBackup::restoresAndKeepsTheDatabaseBefore()
     auto prepared = std::make_unique<BackupRestore::PreparedRestore>();
     QVERIFY2(prepared->prepare(backup, m_file), qPrintable(prepared->reason()));
     QCOMPARE(prepared->fileVersion(), Schema::kCurrentVersion);
+    // A file is checked on a copy beside the database; a server's archive
+    // is read where it lies.
     const QString checkedCopy = prepared->copyPath();
-    QCOMPARE(QFileInfo(checkedCopy).absolutePath(), QFileInfo(m_file).absolutePath());
+    if (!testOnServer())
+        QCOMPARE(QFileInfo(checkedCopy).absolutePath(), QFileInfo(m_file).absolutePath());
+    else
+        QCOMPARE(prepared->archivePath(), backup);
     const QString folder = m_dir->filePath("backups");
     const BackupRestore::Result result = BackupRestore::restore(*m_db, *prepared, folder);
     prepared.reset();
@@ -219,7 +233,7 @@ void TstBackup::restoresAndKeepsTheDatabaseBefore()
     QVERIFY(!QFileInfo(result.safetyCopy).fileName().startsWith("dp"));
     {
         Database kept("safety-copy");
-        QVERIFY(kept.open(result.safetyCopy));
+        QVERIFY(openBackup(kept, result.safetyCopy));
         QCOMPARE(marks(kept), QStringList{"after"});
     }
     // A second restore in the same second keeps both copies.
@@ -243,12 +257,7 @@ void TstBackup::restoresAndKeepsTheDatabaseBefore()
 void TstBackup::upgradesAnOlderBackup()
 {
     const QString backup = makeBackup({"old"});
-    {
-        Database older("older-file");
-        QVERIFY(older.open(backup));
-        QVERIFY(older.exec("PRAGMA user_version = 1"));
-        QVERIFY(older.makeSelfContained());
-    }
+    QVERIFY(changeBackup(backup, [](Database& older) { return setStoredVersion(older, 1); }));
     const FileSnapshot chosen = snapshotOf(backup);
     BackupRestore::PreparedRestore prepared;
     QVERIFY2(prepared.prepare(backup, m_file), qPrintable(prepared.reason()));
@@ -279,7 +288,10 @@ void TstBackup::failureAtEachStepChangesNothing()
                  int(BackupRestore::Outcome::Restored));
     }
     QVERIFY(seen.size() >= 2);
-    QVERIFY(seen.last().startsWith("RESTORE FROM "));
+    // A file's content is replaced by the last statement; a server's by its
+    // restore program, which comes after every statement.
+    if (!testOnServer())
+        QVERIFY(seen.last().startsWith("RESTORE FROM "));
     m_db->setFailureInjector({});
     QVERIFY(QDir(folder).removeRecursively());
     m_db->exec("DELETE FROM t_code WHERE F_type = 'mark'");
@@ -303,6 +315,28 @@ void TstBackup::failureAtEachStepChangesNothing()
 void TstBackup::adminRestore()
 {
     const QString backup = makeBackup({"one", "two"});
+    if (testOnServer()) {
+        // A server's archive is restored only into a new, empty database:
+        // the database in use is refused and left as it was.
+        delete m_db;
+        m_db = nullptr;
+        const AdminRun refused = runAdmin({"restore", m_file, backup});
+        QCOMPARE(refused.rc, 1);
+        QVERIFY2(refused.err.contains("不是空的"), qPrintable(refused.err));
+        {
+            Database db("refused-admin");
+            QVERIFY(db.open(m_file));
+            QCOMPARE(marks(db), QStringList{"after"});
+        }
+        const QString fresh = makeEmptyServerDatabase();
+        const AdminRun run = runAdmin({"restore", fresh, backup});
+        QVERIFY2(run.rc == 0, qPrintable(run.err));
+        Database db("after-admin");
+        QVERIFY(db.open(fresh));
+        QCOMPARE(marks(db), (QStringList{"one", "two"}));
+        QCOMPARE(Schema::version(db), Schema::kCurrentVersion);
+        return;
+    }
     QVERIFY(m_db->exec("UPDATE SysInfo SET F_BakPath = :p", {{":p", "  saves  "}}));
     delete m_db;
     m_db = nullptr;
@@ -315,7 +349,7 @@ void TstBackup::adminRestore()
     QVERIFY(db.open(m_file));
     QCOMPARE(marks(db), (QStringList{"one", "two"}));
     Database before("admin-safety-copy");
-    QVERIFY(before.open(kept));
+    QVERIFY(openBackup(before, kept));
     QCOMPARE(marks(before), QStringList{"after"});
 }
 
@@ -324,7 +358,9 @@ void TstBackup::adminRestoreRefusals_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("rc");
     QTest::addColumn<QString>("message");
-    QTest::newRow("text file") << "text" << 1 << "不是数据库文件";
+    QTest::newRow("text file") << "text" << 1
+                               << (testOnServer() ? "不是数据库服务器的备份文件"
+                                                  : "不是数据库文件");
     QTest::newRow("newer") << "newer" << 1 << "数据库未改变";
     QTest::newRow("usage") << "usage" << 2 << "用法";
     QTest::newRow("no database in folder") << "nodb" << 1 << "没有数据库";
@@ -339,16 +375,16 @@ void TstBackup::adminRestoreRefusals()
     const QString file = m_dir->filePath("chosen.back");
     if (kind == "newer") {
         QCOMPARE(Backup::copyDatabase(*m_db, file), Backup::Result::Written);
-        Database later("later");
-        QVERIFY(later.open(file));
-        QVERIFY(later.exec(QString("PRAGMA user_version = %1").arg(Schema::kCurrentVersion + 1)));
-        QVERIFY(later.makeSelfContained());
+        QVERIFY(changeBackup(file, [](Database& later) {
+            return setStoredVersion(later, Schema::kCurrentVersion + 1);
+        }));
     } else {
         writeFile(file, "not a database\n");
     }
     delete m_db;
     m_db = nullptr;
-    const QString folder = QFileInfo(m_file).absolutePath();
+    // contract-admin names a server's database by its location.
+    const QString folder = testOnServer() ? m_file : QFileInfo(m_file).absolutePath();
     const FileSnapshot database = snapshotOf(m_file);
     QStringList args{"restore", folder, file};
     if (kind == "usage")
@@ -360,6 +396,9 @@ void TstBackup::adminRestoreRefusals()
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(snapshotOf(m_file), database);
     QVERIFY(!QFileInfo::exists(QDir(folder).filePath("backup")));
+    Database db("after-refusal");
+    QVERIFY(db.open(m_file));
+    QCOMPARE(marks(db), QStringList{"kept"});
 }
 
 void TstBackup::stoppedJobLeavesEverythingAsItWas_data()
@@ -378,9 +417,12 @@ void TstBackup::stoppedJobLeavesEverythingAsItWas()
     QFETCH(int, stopAt);
     const bool stopped = stopAt > 0;
     // Enough rows that each statement runs long enough to be watched.
+    const QString padded =
+        testOnServer() ? "lpad(CAST(i AS text), 200, '0')" : "printf('%0200d', i)";
     QVERIFY(m_db->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
                        "WHERE i < 4000) INSERT INTO t_code(F_type, F_name) "
-                       "SELECT 'bulk', printf('%0200d', i) FROM n"));
+                       "SELECT 'bulk', " +
+                       padded + " FROM n"));
     const QString backup = makeBackup({"one"});
     QVERIFY(!backup.isEmpty());
     const QString folder = m_dir->filePath("backups");
@@ -412,7 +454,9 @@ void TstBackup::stoppedJobLeavesEverythingAsItWas()
         const QStringList before = filesBeside();
         BackupRestore::PreparedRestore prepared;
         QCOMPARE(prepared.prepare(backup, m_file, &progress), !stopped);
-        QCOMPARE(prepared.copyPath().isEmpty(), stopped);
+        // A server's archive is read where it lies: no copy of it is made.
+        QCOMPARE((testOnServer() ? prepared.archivePath() : prepared.copyPath()).isEmpty(),
+                 stopped);
         if (stopped)
             QCOMPARE(filesBeside(), before);
         QCOMPARE(marks(*m_db), QStringList{"after"});

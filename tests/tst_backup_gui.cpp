@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "data/Session.h"
+#include "data/SqlDialect.h"
 #include "data/TdmData.h"
 #include "maintenance/TfrmBackup.h"
 #include "operators/LoginService.h"
@@ -13,6 +14,7 @@
 #include "platform/PasswordHash.h"
 #include "platform/QtUserDialogs.h"
 #include "platform/ScriptedDialogs.h"
+#include "support/BackupCopy.h"
 #include "support/GuiTestSupport.h"
 #include "support/MarkingTranslator.h"
 #include "support/TestSupport.h"
@@ -72,7 +74,11 @@ private slots:
 private:
     QStringList marks();
     void mark(const QString& name);
-    QString database() const { return m_exe->file("data/Contract.db"); }
+    // The database file in data/, or the server's database.
+    QString database() const
+    {
+        return testOnServer() ? m_dm->db().filePath() : m_exe->file("data/Contract.db");
+    }
     QString dataFolder() const { return m_exe->file("data"); }
     QString today() const { return Backup::dailyFileName(Clock::today()); }
     // A backup holding "one" and "two"; the database then holds "after".
@@ -332,7 +338,7 @@ void TstBackupGui::backupTwiceADay()
     QVERIFY(snapshotOf(file).bytes != first.bytes);
     QCOMPARE(QDir(dataFolder()).entryList(QDir::Files), folderFiles);
     Database copy("second-backup");
-    QVERIFY(copy.open(file, {true, {}}));
+    QVERIFY(openBackup(copy, file));
     QCOMPARE(copy.scalar("SELECT count(*) FROM t_code WHERE F_type = 'mark'").toInt(), 2);
 }
 
@@ -341,16 +347,22 @@ void TstBackupGui::backupAndCompactionFailures()
     TfrmBackup window;
     window.findChild<QLineEdit*>("edtPath")->setText(dataFolder());
     const QStringList folderFiles = QDir(dataFolder()).entryList(QDir::Files);
-    m_dm->db().setFailureInjector([](const QString& sql) { return sql.startsWith("VACUUM INTO"); });
-    QVERIFY(!window.backup());
-    QCOMPARE(m_ui->texts(), QStringList{"数据备份失败！"});
-    QCOMPARE(m_ui->lastKind(), int(mkError));
-    QVERIFY(!m_ui->lastDetails().isEmpty());
-    QCOMPARE(QDir(dataFolder()).entryList(QDir::Files), folderFiles);
+    // A file's backup is a statement that can fail; a server's is made by
+    // its dump program.
+    if (!m_dm->db().isServer()) {
+        m_dm->db().setFailureInjector(
+            [](const QString& sql) { return sql.startsWith("VACUUM INTO"); });
+        QVERIFY(!window.backup());
+        QCOMPARE(m_ui->texts(), QStringList{"数据备份失败！"});
+        QCOMPARE(m_ui->lastKind(), int(mkError));
+        QVERIFY(!m_ui->lastDetails().isEmpty());
+        QCOMPARE(QDir(dataFolder()).entryList(QDir::Files), folderFiles);
+    }
 
     // The compaction fails after a good backup: said, and the backup stands.
     m_ui->clear();
-    m_dm->db().setFailureInjector([](const QString& sql) { return sql == "VACUUM"; });
+    const QString compaction = m_dm->db().dialect().compact();
+    m_dm->db().setFailureInjector([compaction](const QString& sql) { return sql == compaction; });
     m_ui->queueAnswer(1);
     QVERIFY(window.backup());
     m_dm->db().setFailureInjector({});
@@ -424,6 +436,11 @@ void TstBackupGui::restoreRefusals()
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.resize(f.size() / 2));
+    } else if (kind == "newer" && testOnServer()) {
+        // An archive a newer program wrote of a server's database.
+        QCOMPARE(Backup::copyDatabase(m_dm->db(), file), Backup::Result::Written);
+        QVERIFY(changeBackup(
+            file, [](Database& db) { return setStoredVersion(db, Schema::kCurrentVersion + 1); }));
     } else {
         Database other("other-file");
         QVERIFY(other.create(file));
@@ -431,8 +448,7 @@ void TstBackupGui::restoreRefusals()
             QVERIFY(other.exec("CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT)"));
         } else {
             QVERIFY(Schema::createTables(other));
-            QVERIFY(
-                other.exec(QString("PRAGMA user_version = %1").arg(Schema::kCurrentVersion + 1)));
+            QVERIFY(setStoredVersion(other, Schema::kCurrentVersion + 1));
         }
         QVERIFY(other.makeSelfContained());
     }
@@ -487,7 +503,7 @@ void TstBackupGui::goodRestore()
     QCOMPARE(m_restarts, restart == 1 ? 1 : 0);
     QCOMPARE(marks(), (QStringList{"one", "two"}));
     Database before("safety-copy");
-    QVERIFY(before.open(kept, {true, {}}));
+    QVERIFY(openBackup(before, kept));
     QCOMPARE(before.scalar("SELECT F_name FROM t_code WHERE F_type = 'mark'").toString(),
              QString("after"));
     // The operator's password came back with the backup's OperList.
@@ -498,13 +514,18 @@ void TstBackupGui::goodRestore()
 void TstBackupGui::restoreFaults_data()
 {
     QTest::addColumn<QString>("failing"); // start of the failing statement
-    QTest::newRow("keeping the database before") << "VACUUM INTO";
-    QTest::newRow("replacing the content") << "RESTORE FROM";
+    // A server's database is kept by its dump program (no statement) and
+    // replaced by its restore program after the statements that prepare it.
+    QTest::newRow("keeping the database before") << (testOnServer() ? "" : "VACUUM INTO");
+    QTest::newRow("replacing the content")
+        << (testOnServer() ? "CREATE EXTENSION" : "RESTORE FROM");
 }
 
 void TstBackupGui::restoreFaults()
 {
     QFETCH(QString, failing);
+    if (failing.isEmpty())
+        SKIP_ON_SERVER("the statement that copies a file");
     const QString backup = makeBackup();
     TfrmBackup window;
     m_dm->db().setFailureInjector(
@@ -528,10 +549,13 @@ void TstBackupGui::restoreWhileAnotherProgramWrites()
     QVERIFY(other.exec("INSERT INTO t_code(F_type, F_name) VALUES ('mark', 'other')"));
     TfrmBackup window;
     QVERIFY(!runRestore(window, backup, {1}));
+    // A server counts the other connections; a file finds itself locked.
+    const QString inUse =
+        testOnServer() ? "其他工作站正在使用此数据库（另有 1 个连接），请先让其他工作站退出程序"
+                       : "其他工作站或程序正在使用此数据库文件，请先让其他工作站退出程序";
     QCOMPARE(m_ui->texts(),
              (QStringList{"此操作将使上次备份以来的所有数据丢失，是否继续？",
-                          "数据库正在被使用！请确定已关闭其它使用该数据库程序！\n"
-                          "其他工作站或程序正在使用此数据库文件，请先让其他工作站退出程序",
+                          "数据库正在被使用！请确定已关闭其它使用该数据库程序！\n" + inUse,
                           "恢复失败！"}));
     QCOMPARE(m_ui->messages().at(1).kind, int(mkWarning));
     QCOMPARE(m_ui->messages().at(2).kind, int(mkError));
@@ -551,12 +575,17 @@ void TstBackupGui::compactionWhileAnotherWorkstationIsConnected()
         QVERIFY(other.open(database()));
         m_ui->queueAnswer(1);
         QVERIFY(window.backup());
-        QCOMPARE(m_ui->texts(),
-                 (QStringList{"是否需要压缩当前数据库！",
-                              "不能压缩数据库：其他工作站或程序正在使用此数据库文件，"
-                              "请先让其他工作站退出程序",
-                              "数据备份成功！"}));
-        QCOMPARE(m_ui->messages().at(1).kind, int(mkError));
+        if (testOnServer()) {
+            // A server compacts while others work.
+            QCOMPARE(m_ui->texts(), (QStringList{"是否需要压缩当前数据库！", "数据备份成功！"}));
+        } else {
+            QCOMPARE(m_ui->texts(),
+                     (QStringList{"是否需要压缩当前数据库！",
+                                  "不能压缩数据库：其他工作站或程序正在使用此数据库文件，"
+                                  "请先让其他工作站退出程序",
+                                  "数据备份成功！"}));
+            QCOMPARE(m_ui->messages().at(1).kind, int(mkError));
+        }
         QVERIFY(other.exec("INSERT INTO t_code(F_type, F_name) VALUES ('mark', 'other')"));
     }
     QVERIFY(QFileInfo::exists(dataFolder() + "/" + today()));
@@ -629,9 +658,12 @@ void TstBackupGui::stoppedJobsChangeNothing()
     QFETCH(QStringList, titles);
     QFETCH(QStringList, texts);
     // Enough rows that every statement runs long enough to be watched.
+    const QString padded =
+        testOnServer() ? "lpad(CAST(i AS text), 200, '0')" : "printf('%0200d', i)";
     QVERIFY(m_dm->db().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
                             "WHERE i < 4000) INSERT INTO t_code(F_type, F_name) "
-                            "SELECT 'bulk', printf('%0200d', i) FROM n"));
+                            "SELECT 'bulk', " +
+                            padded + " FROM n"));
     const QString backup = makeBackup();
     QVERIFY(!backup.isEmpty());
     const QString folder = m_exe->file("backups");

@@ -1,5 +1,7 @@
+#include "data/Database.h"
 #include "data/DatabaseLocation.h"
 #include "data/Schema.h"
+#include "data/SqlDialect.h"
 #include "data/TdmData.h"
 #include "platform/AppPaths.h"
 #include "platform/DatabaseChoice.h"
@@ -39,7 +41,8 @@ private slots:
 void TstConnection::opensDefaultDataFolder()
 {
     TempExeDir dir;
-    makeContractDatabase(dir.file("data"));
+    // A file in data/, or the server database the settings name.
+    const QString location = makeContractDatabase(dir.file("data"));
     ScriptedDialogs ui;
     TdmData dm;
     QStringList statuses;
@@ -48,7 +51,9 @@ void TstConnection::opensDefaultDataFolder()
     QVERIFY(dm.Connect(hooks));
     QVERIFY(dm.connected());
     QVERIFY(dm.db().isOpen());
-    QCOMPARE(dm.db().filePath(), QDir(dir.file("data")).filePath("Contract.db"));
+    QCOMPARE(dm.db().filePath(), location);
+    if (!testOnServer())
+        QCOMPARE(location, QDir(dir.file("data")).filePath("Contract.db"));
     QCOMPARE(statuses, (QStringList{"正在连接数据库 .....", "连接成功，正在登录 ..."}));
     QVERIFY(ui.dialogs().isEmpty());
     QCOMPARE(dmData(), &dm);
@@ -56,6 +61,7 @@ void TstConnection::opensDefaultDataFolder()
 
 void TstConnection::opensConfiguredFolder()
 {
+    SKIP_ON_SERVER("the data folder config.ini names");
     TempExeDir dir;
     QTemporaryDir shared;
     makeContractDatabase(shared.path());
@@ -91,6 +97,7 @@ void TstConnection::failures()
     dir.writeConfig(config.replace("$EXE", dir.path().toUtf8()));
     const QString dbFile = dir.file("data/Contract.db");
     if (databaseBytes == "sqlite") {
+        SKIP_ON_SERVER("a data folder config.ini names without its separator");
         makeContractDatabase(dir.file("data"));
     } else if (databaseBytes == "empty") {
         writeFile(dbFile, QByteArray());
@@ -134,6 +141,7 @@ void TstConnection::failures()
 
 void TstConnection::pickedFilesFolderIsStoredAndOpened()
 {
+    SKIP_ON_SERVER("the folder of a file picked in the dialog");
     TempExeDir dir;
     QTemporaryDir shared;
     makeContractDatabase(shared.path());
@@ -153,6 +161,7 @@ void TstConnection::pickedFilesFolderIsStoredAndOpened()
 
 void TstConnection::retriesUntilAGoodFolderIsPicked()
 {
+    SKIP_ON_SERVER("the folders of files picked in the dialog");
     TempExeDir dir;
     QTemporaryDir empty1, empty2, good;
     makeContractDatabase(good.path());
@@ -168,6 +177,7 @@ void TstConnection::retriesUntilAGoodFolderIsPicked()
 
 void TstConnection::folderIsUsedEvenWhenSettingsCannotBeWritten()
 {
+    SKIP_ON_SERVER("the folder of a file picked in the dialog");
     TempExeDir dir;
     QVERIFY(QDir().mkpath(AppPaths::configFile())); // a folder: cannot be written
     QTemporaryDir good;
@@ -269,6 +279,7 @@ void TstConnection::serverChosenIsStoredWithoutPassword()
 
 void TstConnection::fileChosenAfterAServer()
 {
+    SKIP_ON_SERVER("a database file chosen in the dialog");
     TempExeDir dir;
     dir.writeConfig("[config]\nengine=postgresql\nconnection=host=" + kNowhere.toUtf8() +
                     " dbname=contracts\n");
@@ -331,30 +342,51 @@ void TstConnection::unreachableServerTestSaysWhy()
     QVERIFY2(message.contains("service=contracts-test-nowhere"), qPrintable(message));
 }
 
+namespace {
+
+// What a refused database must keep: its stamp, its tables and its
+// contracts (a file's bytes are compared as well).
+QStringList storedState(const QString& location)
+{
+    Database db(QStringLiteral("state"));
+    if (!db.open(location))
+        return {QStringLiteral("<cannot open>")};
+    QStringList state{db.scalar(db.dialect().readVersion()).toString()};
+    QStringList tables = columnTexts(db, db.dialect().tableNames());
+    tables.sort(Qt::CaseInsensitive);
+    state += tables;
+    if (tables.contains(QStringLiteral("Contract"), Qt::CaseInsensitive))
+        state += columnTexts(db, QStringLiteral("SELECT F_name FROM Contract ORDER BY F_cltID"));
+    return state;
+}
+
+} // namespace
+
 void TstConnection::refusedFileIsUntouched_data()
 {
     QTest::addColumn<QStringList>("statements"); // run on a new database of the system
-    QTest::addColumn<QString>("message");        // empty: the file is simply not ours
+    QTest::addColumn<int>("version");            // stamped afterwards; -1 as it is
+    QTest::addColumn<QString>("message");        // empty: the database is simply not ours
     QTest::addColumn<int>("questions");
 
     QTest::newRow("another program's database")
-        << QStringList{"DROP TABLE Contract", "CREATE TABLE Something(x)"} << QString() << 0;
+        << QStringList{"DROP TABLE Contract", "CREATE TABLE Something(x INTEGER)"} << -1
+        << QString() << 0;
     QTest::newRow("contract table without its key")
         << QStringList{"DROP TABLE Contract",
                        "CREATE TABLE Contract(F_cltID INTEGER, F_code TEXT, F_name TEXT)",
                        "INSERT INTO Contract VALUES(1, 'A', 'a')",
                        "INSERT INTO Contract VALUES(2, 'B', 'b')"}
-        << "数据表 Contract 缺少关键字段 F_ID" << 0;
+        << -1 << "数据表 Contract 缺少关键字段 F_ID" << 0;
     QTest::newRow("newer than the program")
-        << QStringList{QString("PRAGMA user_version = %1").arg(Schema::kCurrentVersion + 1)}
-        << "比本程序新" << 0;
-    QTest::newRow("no version stamp, conversion declined")
-        << QStringList{"PRAGMA user_version = 0"} << QString() << 1;
+        << QStringList{} << Schema::kCurrentVersion + 1 << "比本程序新" << 0;
+    QTest::newRow("no version stamp, conversion declined") << QStringList{} << 0 << QString() << 1;
 }
 
 void TstConnection::refusedFileIsUntouched()
 {
     QFETCH(QStringList, statements);
+    QFETCH(int, version);
     QFETCH(QString, message);
     QFETCH(int, questions);
     TempExeDir dir;
@@ -364,10 +396,15 @@ void TstConnection::refusedFileIsUntouched()
         QVERIFY(db.open(file));
         for (const QString& sql : statements)
             QVERIFY2(db.exec(sql), qPrintable(sql));
+        if (version >= 0)
+            QVERIFY(setStoredVersion(db, version));
         // The journal mode of a file that comes from elsewhere.
-        QVERIFY(db.exec("PRAGMA journal_mode=DELETE"));
+        if (!db.isServer())
+            QVERIFY(db.exec("PRAGMA journal_mode=DELETE"));
     }
     const FileSnapshot before = snapshotOf(file);
+    // Opening a file would change its header: its bytes tell enough.
+    const QStringList stateBefore = testOnServer() ? storedState(file) : QStringList();
 
     ScriptedDialogs ui; // questions get "no", the folder dialog is cancelled
     TdmData dm;
@@ -375,13 +412,23 @@ void TstConnection::refusedFileIsUntouched()
     QVERIFY(!dm.db().isOpen());
     QCOMPARE(ui.unansweredQuestions(), questions);
     if (message.isEmpty()) {
-        for (const ScriptedDialogs::Message& m : ui.messages())
-            QCOMPARE(m.kind, int(mkQuestion));
+        // A file that is not ours leads on to the folder dialog unsaid; a
+        // server, which has no folder to pick, says why it was refused.
+        const qsizetype asked = ui.messages().size() - (testOnServer() ? 1 : 0);
+        QVERIFY(asked >= 0);
+        for (qsizetype i = 0; i < asked; ++i)
+            QCOMPARE(ui.messages().at(i).kind, int(mkQuestion));
+        if (testOnServer()) {
+            QCOMPARE(ui.lastKind(), int(mkError));
+            QVERIFY2(ui.lastText().contains("无法连接数据库服务器"), qPrintable(ui.lastText()));
+        }
     } else {
         QCOMPARE(ui.lastKind(), int(mkError));
         QVERIFY2(ui.lastText().contains(message), qPrintable(ui.lastText()));
     }
     QVERIFY(snapshotOf(file) == before);
+    if (testOnServer())
+        QCOMPARE(storedState(file), stateBefore);
 }
 
 void TstConnection::unstampedDatabaseIsConvertedOnTheOperatorsYes()
@@ -393,7 +440,7 @@ void TstConnection::unstampedDatabaseIsConvertedOnTheOperatorsYes()
         QVERIFY(db.open(file));
         QVERIFY(db.exec("INSERT INTO Contract(F_cltID, F_name) VALUES(4, '留下')"));
         QVERIFY(db.exec("ALTER TABLE Contract DROP COLUMN F_SZ5"));
-        QVERIFY(db.exec("PRAGMA user_version = 0"));
+        QVERIFY(setStoredVersion(db, 0));
     }
     ScriptedDialogs ui;
     ui.queueAnswer(1);
@@ -410,6 +457,7 @@ void TstConnection::unstampedDatabaseIsConvertedOnTheOperatorsYes()
 
 void TstConnection::readOnlyFolderOpensReadOnly()
 {
+    SKIP_ON_SERVER("the rights of the database file's folder");
     TempExeDir dir;
     const QString file = makeContractDatabase(dir.file("data"));
     {

@@ -365,6 +365,7 @@ void TstContractCommandsGui::compaction()
 
 void TstContractCommandsGui::connectNetworkDatabase()
 {
+    const QString running = m_dm->db().filePath();
     m_ui->queueFile("/srv/share/合同/other.db");
     trigger("Action505");
     QCOMPARE(m_ui->dialogs().last().title, QStringLiteral("连接网络数据库"));
@@ -372,7 +373,10 @@ void TstContractCommandsGui::connectNetworkDatabase()
     // Cancelling changes nothing; the running connection stays as it is.
     trigger("Action505");
     QCOMPARE(m_dm->settings().readString("config", "ds"), QStringLiteral("/srv/share/合同/"));
-    QVERIFY(m_dm->db().filePath().startsWith(m_exe->path()));
+    QCOMPARE(m_dm->db().filePath(), running);
+    QVERIFY(m_dm->db().isOpen());
+    if (!m_dm->db().isServer())
+        QVERIFY(running.startsWith(m_exe->path()));
 }
 
 void TstContractCommandsGui::helpAndTools()

@@ -36,9 +36,9 @@ private:
 void TstDataGridGui::init()
 {
     m_dir = new QTemporaryDir;
-    makeContractDatabase(m_dir->path());
+    const QString location = makeContractDatabase(m_dir->path());
     m_db = new Database;
-    QVERIFY(m_db->open(m_dir->filePath("Contract.db")));
+    QVERIFY(m_db->open(location));
     struct C
     {
         int link;

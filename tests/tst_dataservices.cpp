@@ -7,6 +7,7 @@
 #include "data/TransactionGuard.h"
 #include "platform/Clock.h"
 #include "platform/ScriptedDialogs.h"
+#include "support/BackupCopy.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -520,7 +521,7 @@ void TstDataServices::backupOncePerDay()
     QVERIFY(QFileInfo::exists(file));
     {
         Database copy("copy");
-        QVERIFY(copy.open(file));
+        QVERIFY(openBackup(copy, file));
         QCOMPARE(copy.scalar("SELECT F_name FROM Contract").toString(), QStringLiteral("备份前"));
         QVERIFY(Schema::verify(copy).isEmpty());
     }

@@ -722,6 +722,10 @@ void TstMainWindowGui::connectNetworkDataStoresTheChoice()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     const QByteArray before = config();
+    // A file chosen leaves the server last named written down, offered the
+    // next time the dialog opens.
+    if (kind == int(DatabaseChoice::Kind::File))
+        connection = IniFile(AppPaths::configFile()).readString("config", "connection");
     if (kind < 0) {
         m_ui->queueDatabaseChoice(std::nullopt);
     } else {
@@ -736,8 +740,9 @@ void TstMainWindowGui::connectNetworkDataStoresTheChoice()
     const DatabaseChoiceRequest& asked = m_ui->databaseRequests().first();
     QCOMPARE(asked.title, QStringLiteral("连接网络数据库"));
     QCOMPARE(asked.dir, m_exe->path());
-    QVERIFY(!asked.current.isServer());
-    QCOMPARE(asked.current.file, running);
+    // It opens on the database running: a file, or a server's location.
+    QCOMPARE(asked.current.isServer(), m_dm->db().isServer());
+    QCOMPARE(asked.current.isServer() ? asked.current.server : asked.current.file, running);
     QVERIFY(asked.testServer);
     QVERIFY(m_ui->messages().isEmpty());
 

@@ -118,7 +118,7 @@ void TstRowVersion::upgradeAddsVersionToOlderFile()
         QVERIFY(db.exec("INSERT INTO t_code(F_type, F_name) VALUES('dept', '一部')"));
         QVERIFY(db.exec("ALTER TABLE t_code DROP COLUMN F_rowver"));
         QVERIFY(db.exec("ALTER TABLE Contract DROP COLUMN F_rowver"));
-        QVERIFY(db.exec(QString("PRAGMA user_version = %1").arg(Schema::kCurrentVersion - 1)));
+        QVERIFY(setStoredVersion(db, Schema::kCurrentVersion - 1));
         QCOMPARE(Schema::verify(db).size(), 2);
         QString error;
         QVERIFY2(Schema::upgrade(db, &error), qPrintable(error));

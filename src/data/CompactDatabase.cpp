@@ -89,6 +89,10 @@ bool CompactDatabase(Database& db, QString* error, JobProgress* progress, bool* 
     }
     if (!integrityOk(db, error, progress, true))
         return false;
+    // A server's statement reports nothing while it runs: the job shows
+    // from its start, and a stop asked for by then is honoured.
+    if (db.isServer() && progress && !progress->report(0, 0) && stopped(progress, error))
+        return false;
     QString why;
     bool compacted = false;
     {

@@ -115,9 +115,9 @@ Run run(const QString& name, const QStringList& arguments, const QString& passwo
         r.error = p.errorString();
         return r;
     }
-    while (!p.waitForFinished(100)) {
-        if (p.state() == QProcess::NotRunning)
-            break;
+    // Reported from the start, so that the operator sees the job and may
+    // stop it however quickly the program runs.
+    do {
         if (progress && !progress->report(0, 0)) {
             p.kill();
             p.waitForFinished(-1);
@@ -125,7 +125,7 @@ Run run(const QString& name, const QStringList& arguments, const QString& passwo
             r.error = Messages::cancelled();
             return r;
         }
-    }
+    } while (!p.waitForFinished(100) && p.state() != QProcess::NotRunning);
     r.out = p.readAllStandardOutput();
     const QString said = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
     r.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -271,8 +271,11 @@ bool inspect(const QString& file, Archive* archive, QString* reason, QString* de
     return true;
 }
 
-bool restore(Database& db, const QString& file, Into into, QString* error, JobProgress* progress)
+bool restore(Database& db, const QString& file, Into into, QString* error, JobProgress* progress,
+             bool* replaced)
 {
+    if (replaced)
+        *replaced = false;
     if (db.transactionDepth() > 0) {
         setError(error, QCoreApplication::translate("ServerTools", "恢复不能在事务中进行"));
         return false;
@@ -280,6 +283,15 @@ bool restore(Database& db, const QString& file, Into into, QString* error, JobPr
     Target target;
     if (!targetOf(db, &target, error))
         return false;
+    // The archive's version is known before its content replaces the
+    // database's: a current one needs nothing done after, where a failure
+    // could no longer be told from one that changed nothing.
+    Archive archive;
+    QString why;
+    if (!inspect(file, &archive, &why, error)) {
+        setError(error, why);
+        return false;
+    }
     const Run listing =
         run(QStringLiteral("pg_restore"), {QStringLiteral("--list"), file}, {}, nullptr);
     if (!listing.ok) {
@@ -316,7 +328,9 @@ bool restore(Database& db, const QString& file, Into into, QString* error, JobPr
         setError(error, r.error);
         return false;
     }
-    if (Schema::version(db) < Schema::kCurrentVersion)
+    if (replaced)
+        *replaced = true;
+    if (archive.version < Schema::kCurrentVersion)
         return Schema::upgrade(db, error);
     return true;
 }

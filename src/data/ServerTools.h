@@ -49,9 +49,10 @@ enum class Into
 // Restores a checked archive into the connected database in one
 // transaction (a failure leaves the database as it was), then brings an
 // older one to this program's version. The connection must be outside a
-// transaction.
+// transaction. `replaced` tells whether the archive's content took the
+// place of the database's (so also when only the upgrade after it failed).
 bool restore(Database& db, const QString& file, Into into, QString* error = nullptr,
-             JobProgress* progress = nullptr);
+             JobProgress* progress = nullptr, bool* replaced = nullptr);
 
 // Rows sent to the server in COPY's text format through the connection the
 // database holds: fast loading of many rows inside the connection's

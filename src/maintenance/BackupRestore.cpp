@@ -83,9 +83,15 @@ bool PreparedRestore::prepare(const QString& backupFile, const QString& database
     m_details.clear();
     m_version = 0;
     if (DatabaseLocation::isServer(databasePath)) {
+        // The archive is read by the server's programs, without steps to
+        // count: a busy indicator, and the operator's stop before and after.
+        if (progress && !progress->report(0, 0))
+            return refuse(QCoreApplication::translate("BackupRestore", "已取消"));
         ServerTools::Archive archive;
         if (!ServerTools::inspect(backupFile, &archive, &m_reason, &m_details))
             return false;
+        if (progress && !progress->report(1, 1))
+            return refuse(QCoreApplication::translate("BackupRestore", "已取消"));
         m_version = archive.version;
         m_archive = backupFile;
         return true;
@@ -252,15 +258,22 @@ Result restore(Database& db, const PreparedRestore& prepared, const QString& bac
     }
     if (!prepared.archivePath().isEmpty()) {
         // In one transaction of the server: a failure leaves the old content.
+        // Only the upgrade of an older archive comes after it: failing there,
+        // the database holds the archive, and the copy of the one before is
+        // all that is left of it.
+        bool replaced = false;
         if (ServerTools::restore(db, prepared.archivePath(), ServerTools::Into::Replace,
-                                 &result.error)) {
+                                 &result.error, nullptr, &replaced)) {
             result.outcome = Outcome::Restored;
             result.safetyCopy = kept;
             return result;
         }
         result.outcome = Outcome::Failed;
         result.reason = Database::plainReason(result.error);
-        FilePublish::removeDatabaseFiles(kept);
+        if (replaced)
+            result.safetyCopy = kept;
+        else
+            FilePublish::removeDatabaseFiles(kept);
         return result;
     }
     switch (db.replaceContent(prepared.copyPath(), &result.error)) {

@@ -60,7 +60,8 @@ enum class Outcome
 {
     Restored,
     InUse,     // others have the database open: nothing changed
-    Failed,    // nothing changed
+    Failed,    // nothing changed; but with a safetyCopy a server's database holds
+               // the archive, whose upgrade to this version failed
     Cancelled, // stopped before the database was touched: nothing changed
 };
 
