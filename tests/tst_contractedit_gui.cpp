@@ -491,7 +491,7 @@ void TstContractEditGui::cancelLeavesGoodsLinesUnchanged()
     form->deleteGoodsLine();
     QTest::mouseClick(find<QPushButton>(form.get(), "btnCancel"), Qt::LeftButton);
     QCOMPARE(form->result(), int(QDialog::Rejected));
-    QCOMPARE(value("SELECT group_concat(F_GDcode) FROM t_GDrec").toString(), QStringLiteral("G1"));
+    QCOMPARE(columnTexts(m_dm->db(), "SELECT F_GDcode FROM t_GDrec"), QStringList{"G1"});
 }
 
 void TstContractEditGui::linkNumberZeroTakesRowNumber()
@@ -906,10 +906,14 @@ void TstContractEditGui::pickButtonsShowOnceRegistered()
                    "FROM Contract")
                  .toString(),
              QString("丙公司/王经理/GC02/二号工程"));
-    QCOMPARE(value("SELECT group_concat(F_GDcode || ':' || F_GDname || ':' || F_unit || ':' || "
-                   "F_price, ',') FROM t_GDrec WHERE F_cltID = 1")
-                 .toString(),
-             QString("G001:水泥:吨:450.0,G002:钢筋:吨:4200.0"));
+    QCOMPARE(columnTexts(m_dm->db(), "SELECT F_GDcode || ':' || F_GDname || ':' || F_unit "
+                                     "FROM t_GDrec WHERE F_cltID = 1 ORDER BY F_ID"),
+             (QStringList{"G001:水泥:吨", "G002:钢筋:吨"}));
+    QList<double> prices;
+    for (const QString& p :
+         columnTexts(m_dm->db(), "SELECT F_price FROM t_GDrec WHERE F_cltID = 1 ORDER BY F_ID"))
+        prices << p.toDouble();
+    QCOMPARE(prices, (QList<double>{450.0, 4200.0}));
 
     // Taken away again, the buttons hide.
     PickerRegistry::set(PickerRegistry::CounterpartName, {});

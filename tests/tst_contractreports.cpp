@@ -94,19 +94,22 @@ private:
     // The report data for the contract of the given code in the list.
     ReportData dataFor(const RecordModel& list, const QString& code);
     QString folder() const { return m_exe->file(QStringLiteral("data")); }
+    // Where the admin tool is told the database is: the folder of the file,
+    // or the server's location.
+    QString adminTarget() const { return testOnServer() ? m_location : folder(); }
 
     TempExeDir* m_exe = nullptr;
     Database* m_db = nullptr;
+    QString m_location;
 };
 
 void TestContractReports::init()
 {
     m_exe = new TempExeDir;
-    makeContractDatabase(folder());
+    m_location = makeContractDatabase(folder());
     m_db = new Database(QStringLiteral("tst_contractreports"));
     QString error;
-    QVERIFY2(m_db->open(QDir(folder()).filePath(QStringLiteral("Contract.db")), &error),
-             qPrintable(error));
+    QVERIFY2(m_db->open(m_location, &error), qPrintable(error));
     Session = SessionData{};
     Session.OperName = QStringLiteral("admin");
     Session.MoneyFormat = QStringLiteral(",0.00");
@@ -412,7 +415,7 @@ void TestContractReports::adminReport()
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("report.pdf"));
     args.replaceInStrings(QStringLiteral("%pdf"), pdf);
-    const AdminRun run = runAdmin(QStringList{QStringLiteral("report"), folder()} + args);
+    const AdminRun run = runAdmin(QStringList{QStringLiteral("report"), adminTarget()} + args);
     QCOMPARE(run.rc, rc);
     QVERIFY2((rc == 0 ? run.out : run.err).contains(said), qPrintable(run.out + run.err));
     if (rc != 0) {
@@ -432,7 +435,8 @@ void TestContractReports::adminReportNeedsNoWritableDatabase()
 {
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("list.pdf"));
-    const QStringList args{QStringLiteral("report"), folder(), QStringLiteral("frHtList"), pdf};
+    const QStringList args{QStringLiteral("report"), adminTarget(), QStringLiteral("frHtList"),
+                           pdf};
 
     // The catalogue, every report with its datasets.
     AdminRun run = runAdmin({QStringLiteral("report"), QStringLiteral("--list")});
@@ -471,11 +475,11 @@ void TestContractReports::adminReportNeedsNoWritableDatabase()
     // An empty list: the list prints "没有合同", a contract report refuses.
     QString error;
     QVERIFY(db().exec(QStringLiteral("UPDATE Contract SET F_GDflag = 1"), {}, &error));
-    run = runAdmin({QStringLiteral("report"), folder(), QStringLiteral("frHtShouKuan"),
+    run = runAdmin({QStringLiteral("report"), adminTarget(), QStringLiteral("frHtShouKuan"),
                     out.filePath(QStringLiteral("empty.pdf"))});
     QCOMPARE(run.rc, 1);
     QVERIFY2(run.err.contains(QStringLiteral("没有可输出的合同")), qPrintable(run.err));
-    run = runAdmin({QStringLiteral("report"), folder(), QStringLiteral("frHtList"),
+    run = runAdmin({QStringLiteral("report"), adminTarget(), QStringLiteral("frHtList"),
                     out.filePath(QStringLiteral("empty.pdf"))});
     QCOMPARE(run.rc, 0);
 }
@@ -517,7 +521,7 @@ void TestContractReports::installKeepsOperatorTemplates()
     const QString pdf = QDir(prefix.path()).filePath(QStringLiteral("list.pdf"));
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(admin, {QStringLiteral("report"), folder(), QStringLiteral("frHtList"), pdf});
+    p.start(admin, {QStringLiteral("report"), adminTarget(), QStringLiteral("frHtList"), pdf});
     QVERIFY(p.waitForFinished(120000));
     const QString said = QString::fromUtf8(p.readAll());
     QVERIFY2(p.exitCode() == 0, qPrintable(said));

@@ -305,9 +305,9 @@ void TstGoodsGui::continuousAddKeepsTheType()
     fill(edit, "插座", 12);
     QVERIFY(edit.save());
     QCOMPARE(list.statusPanel(2)->text(), QString("记录数：6"));
-    QCOMPARE(
-        value("SELECT group_concat(F_code || F_type, ',') FROM t_goods WHERE F_ID > 4").toString(),
-        QString("000005电气,000006电气"));
+    QCOMPARE(columnTexts(m_dm->db(),
+                         "SELECT F_code || F_type FROM t_goods WHERE F_ID > 4 ORDER BY F_ID"),
+             (QStringList{"000005电气", "000006电气"}));
 }
 
 void TstGoodsGui::copyAddStartsEmpty()
@@ -355,9 +355,9 @@ void TstGoodsGui::modifyFollowsTheList()
     child<AmountBox>(&edit, "edtPrice")->setValue(3.5);
     QVERIFY(edit.save());
     QCOMPARE(edit.result(), int(QDialog::Accepted));
-    QCOMPARE(
-        value("SELECT F_spec || '/' || F_price FROM t_goods WHERE F_code = '000004'").toString(),
-        QString("新规格/3.5"));
+    QCOMPARE(value("SELECT F_spec FROM t_goods WHERE F_code = '000004'").toString(),
+             QString("新规格"));
+    QCOMPARE(value("SELECT F_price FROM t_goods WHERE F_code = '000004'").toDouble(), 3.5);
     QCOMPARE(count("t_goods"), 4);
     QCOMPARE(list.grid()->currentValue("F_code").toString(), QString("000004"));
 }
@@ -420,8 +420,10 @@ void TstGoodsGui::deleteKeepsTheLinesThatUseTheGoods()
     QCOMPARE(count("t_goods", "F_code = '000002'"), deleted ? 0 : 1);
     QCOMPARE(list.grid()->model()->rowCount(), deleted ? 3 : 4);
     QCOMPARE(list.statusPanel(2)->text(), QString("记录数：%1").arg(deleted ? 3 : 4));
-    QCOMPARE(value("SELECT F_GDname || F_price FROM t_GDrec").toString(), QString("钢筋4100.0"));
-    QCOMPARE(value("SELECT F_GDname || F_price FROM t_FHdetail").toString(), QString("钢筋4150.0"));
+    QCOMPARE(columnTexts(m_dm->db(), "SELECT F_GDname FROM t_GDrec"), QStringList{"钢筋"});
+    QCOMPARE(value("SELECT F_price FROM t_GDrec").toDouble(), 4100.0);
+    QCOMPARE(columnTexts(m_dm->db(), "SELECT F_GDname FROM t_FHdetail"), QStringList{"钢筋"});
+    QCOMPARE(value("SELECT F_price FROM t_FHdetail").toDouble(), 4150.0);
 }
 
 void TstGoodsGui::criteriaRequery_data()

@@ -29,6 +29,8 @@ private slots:
 
 private:
     int rowCount(const QString& where = QString(), const SqlParams& params = {});
+    // Rows whose layout name is `name` letter for letter.
+    int rowsNamedExactly(const QString& name);
     void addRow(const QString& layout, const QVariant& field, int order,
                 const QVariant& footerType = 0, const QVariant& alignment = 0);
 
@@ -62,6 +64,13 @@ int TstGridLayout::rowCount(const QString& where, const SqlParams& params)
     if (!ok)
         qFatal("count of cfg_grid failed");
     return n.toInt();
+}
+
+int TstGridLayout::rowsNamedExactly(const QString& name)
+{
+    // Names compare without regard to case in SQL on either engine: the
+    // letter case is checked here.
+    return int(columnTexts(*m_db, "SELECT F_name FROM cfg_grid").count(name));
 }
 
 void TstGridLayout::addRow(const QString& layout, const QVariant& field, int order,
@@ -197,9 +206,7 @@ void TstGridLayout::saveUpdatesRowsStoredInLowerCase()
     QVERIFY(store.save("CLIENTMAIN", columns));
     QCOMPARE(rowCount(), before);
     // Compared as written, letter case included.
-    QCOMPARE(rowCount(testOnServer() ? "CAST(F_name AS text) = 'CLIENTMAIN'"
-                                     : "F_name = 'CLIENTMAIN' COLLATE BINARY"),
-             0);
+    QCOMPARE(rowsNamedExactly("CLIENTMAIN"), 0);
 
     GridColumns loaded;
     QVERIFY(store.load("clientmain", &loaded));
@@ -223,7 +230,7 @@ void TstGridLayout::saveInsertsMissingRowsOnce()
     QVERIFY(store.save("NewGrid", columns));
     // A column without a field is not stored: loading would skip it anyway.
     QCOMPARE(rowCount(), before + 3);
-    QCOMPARE(rowCount("F_name = 'newgrid' COLLATE BINARY"), 3);
+    QCOMPARE(rowsNamedExactly("newgrid"), 3);
 
     GridColumns loaded;
     QVERIFY(store.load("newgrid", &loaded));

@@ -127,8 +127,9 @@ void TstGridLayoutGui::cleanup()
 
 int TstGridLayoutGui::rowsOf(const QString& layout)
 {
-    return m_dm->QueryInt("SELECT COUNT(*) FROM cfg_grid WHERE F_name = :n COLLATE BINARY",
-                          {{":n", layout}});
+    // Names compare without regard to case in SQL on either engine: the
+    // letter case is checked here.
+    return int(columnTexts(m_dm->db(), "SELECT F_name FROM cfg_grid").count(layout));
 }
 
 GridColumns TstGridLayoutGui::builtColumns()

@@ -1,6 +1,7 @@
 #include "common/RecordModel.h"
 #include "common/XlsxExport.h"
 #include "data/Database.h"
+#include "data/StoredDate.h"
 #include "maintenance/Spreadsheet.h"
 #include "maintenance/SpreadsheetImport.h"
 #include "maintenance/XlsxReader.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QTextCodec>
 
@@ -36,11 +38,8 @@ QStringList contents(Database& db)
         db.exec(q);
         while (q.next()) {
             QStringList row;
-            for (int c = 0; c < 50; ++c) {
-                if (!q.value(c).isValid())
-                    break;
+            for (int c = 0; c < q.record().count(); ++c)
                 row << q.value(c).toString();
-            }
             out << QString::fromLatin1(table) + QLatin1Char(':') + row.join(QLatin1Char('|'));
         }
     }
@@ -104,6 +103,10 @@ private slots:
 private:
     QTemporaryDir* m_dir = nullptr;
     QString m_folder;
+    // The database as the program opens it, and as the admin tool is told
+    // where it is (the folder of the file, or the server's location).
+    QString m_path;
+    QString m_adminTarget;
     Database* m_db = nullptr;
     QString file(const QString& name) const { return QDir(m_dir->path()).filePath(name); }
 };
@@ -113,10 +116,11 @@ void TestImport::init()
     m_dir = new QTemporaryDir;
     m_folder = QDir(m_dir->path()).filePath(QStringLiteral("data"));
     QDir().mkpath(m_folder);
-    const QString path = makeContractDatabase(m_folder);
+    m_path = makeContractDatabase(m_folder);
+    m_adminTarget = testOnServer() ? m_path : m_folder;
     m_db = new Database(QStringLiteral("import-test"));
     QString error;
-    QVERIFY2(m_db->open(path, &error), qPrintable(error));
+    QVERIFY2(m_db->open(m_path, &error), qPrintable(error));
 }
 
 void TestImport::cleanup()
@@ -487,19 +491,19 @@ void TestImport::importCsvWritesConvertedRows()
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("2024001"));
     QCOMPARE(q.value(1).toString(), QStringLiteral("供水合同"));
-    QCOMPARE(q.value(2).toString(), QStringLiteral("2024-01-15"));
+    QCOMPARE(StoredDate::storedText(q.value(2)), QStringLiteral("2024-01-15"));
     QCOMPARE(q.value(3).toDouble(), 1200.5);
     QCOMPARE(q.value(4).toInt(), 1);
     QCOMPARE(q.value(5).toInt(), 1);
     QCOMPARE(q.value(6).toString(), QStringLiteral("甲公司"));
     QVERIFY(q.next());
     QCOMPARE(q.value(1).toString(), QStringLiteral("名称,带逗号"));
-    QCOMPARE(q.value(2).toString(), QStringLiteral("2024-01-05"));
+    QCOMPARE(StoredDate::storedText(q.value(2)), QStringLiteral("2024-01-05"));
     QCOMPARE(q.value(4).toInt(), 0);
     QCOMPARE(q.value(5).toInt(), -1);
     QCOMPARE(q.value(6).toString(), QStringLiteral("乙\"公司\""));
     QVERIFY(q.next());
-    QCOMPARE(q.value(2).toString(), QStringLiteral("2024-02-29"));
+    QCOMPARE(StoredDate::storedText(q.value(2)), QStringLiteral("2024-02-29"));
     QVERIFY(q.value(6).isNull()); // an empty cell leaves the column alone
 }
 
@@ -630,7 +634,7 @@ void TestImport::officeFixtures()
     while (q.next()) {
         QStringList row;
         for (int c = 0; c < 8; ++c)
-            row << q.value(c).toString();
+            row << StoredDate::storedText(q.value(c));
         rows << row.join(QLatin1Char('|'));
     }
     // Empty cells leave the table's defaults (0 for numbers, nothing for text).
@@ -827,14 +831,14 @@ void TestImport::adminImport()
     m_db->close();
     writeFile(file(QStringLiteral("in.csv")), bytes);
     const AdminRun run =
-        runAdmin({QStringLiteral("import"), m_folder, file(QStringLiteral("in.csv")),
+        runAdmin({QStringLiteral("import"), m_adminTarget, file(QStringLiteral("in.csv")),
                   QStringLiteral("--table"), kind});
     QCOMPARE(run.rc, rc);
     const QString& text = rc == 0 ? run.out : run.err;
     for (const QString& line : lines)
         QVERIFY2(text.contains(line + QLatin1Char('\n')), qPrintable(text));
     QString error;
-    QVERIFY(m_db->open(QDir(m_folder).filePath(QStringLiteral("Contract.db")), &error));
+    QVERIFY(m_db->open(m_path, &error));
     QCOMPARE(
         valueOf(*m_db,
                 QStringLiteral("SELECT count(*) FROM %1").arg(SpreadsheetImport::tableOf(kind)))
@@ -847,22 +851,22 @@ void TestImport::adminSheetChoice()
     m_db->close();
     const QString book = QStringLiteral(IMPORT_FIXTURES "/contracts.xlsx");
     AdminRun run =
-        runAdmin({QStringLiteral("import"), m_folder, book, QStringLiteral("--table"),
+        runAdmin({QStringLiteral("import"), m_adminTarget, book, QStringLiteral("--table"),
                   QStringLiteral("contract"), QStringLiteral("--sheet"), QStringLiteral("没有")});
     QCOMPARE(run.rc, 1);
     QVERIFY2(run.err.contains(QStringLiteral("合同、说明")), qPrintable(run.err));
     // The second sheet holds headings only.
-    run = runAdmin({QStringLiteral("import"), m_folder, book, QStringLiteral("--table"),
+    run = runAdmin({QStringLiteral("import"), m_adminTarget, book, QStringLiteral("--table"),
                     QStringLiteral("contract"), QStringLiteral("--sheet"), QStringLiteral("说明")});
     QCOMPARE(run.rc, 0);
     QVERIFY2(run.out.contains(QStringLiteral("已导入 0 行，跳过 0 行")), qPrintable(run.out));
-    run = runAdmin({QStringLiteral("import"), m_folder, book, QStringLiteral("--table"),
+    run = runAdmin({QStringLiteral("import"), m_adminTarget, book, QStringLiteral("--table"),
                     QStringLiteral("contract"), QStringLiteral("--sheet"), QStringLiteral("合同")});
     QCOMPARE(run.rc, 0);
     QVERIFY2(run.out.contains(QStringLiteral("已导入 3 行，跳过 2 行")), qPrintable(run.out));
     // Wrong use.
-    QCOMPARE(runAdmin({QStringLiteral("import"), m_folder, book}).rc, 2);
-    QCOMPARE(runAdmin({QStringLiteral("import"), m_folder, book, QStringLiteral("--table"),
+    QCOMPARE(runAdmin({QStringLiteral("import"), m_adminTarget, book}).rc, 2);
+    QCOMPARE(runAdmin({QStringLiteral("import"), m_adminTarget, book, QStringLiteral("--table"),
                        QStringLiteral("goods")})
                  .rc,
              2);

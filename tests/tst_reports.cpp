@@ -579,7 +579,8 @@ void TestReports::datasetFromModel()
         "F_GDflag) VALUES (1, 'B', '乙合同', '2024-01-05', '3000-08-14', 1234.5678, 1), "
         "(2, 'A', '甲 & <b>', '1900-08-14', '2025-12-31', 100.5, 0)")));
     QVERIFY(db.exec(QStringLiteral("INSERT INTO t_FJrec (F_cltID, F_fileName, F_fileOLE) "
-                                   "VALUES (1, 'a.doc', X'00010203')")));
+                                   "VALUES (1, 'a.doc', :file)"),
+                    {{QStringLiteral(":file"), QByteArray::fromHex("00010203")}}));
     QImage picture(4, 3, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QByteArray png;

@@ -57,6 +57,13 @@ QVariant cell(const RecordSet& rows, int row, const QString& field)
     return rows.value(row, rows.fieldIndex(field));
 }
 
+// The shared table of the database, never the connection's own work table
+// of the same name.
+QString sharedTable(const QString& table)
+{
+    return (testOnServer() ? QStringLiteral("public.") : QStringLiteral("main.")) + table;
+}
+
 } // namespace
 
 // The statements of the statistic screens: criteria, receipt totals,
@@ -450,7 +457,7 @@ void TstStatistics::receiptTotals()
     // 1 of 3 outstanding: 33.33, not a whole-number 33.
     QCOMPARE(QString::number(cell(r, 4, "F_wSKrate").toDouble(), 'f', 2), QString("33.33"));
     // The shared table of the same name stays empty.
-    QCOMPARE(m_dm->QueryInt("SELECT count(*) FROM main.tempSKrec"), 0);
+    QCOMPARE(m_dm->QueryInt("SELECT count(*) FROM " + sharedTable("tempSKrec")), 0);
 }
 
 void TstStatistics::receiptTotalsPerCounterpart()
@@ -548,7 +555,7 @@ void TstStatistics::shipmentTotals()
     // Deleted from the catalogue: the row stays, the goods columns empty.
     QVERIFY(cell(r, 3, "F_GDname").toString().isEmpty());
     QVERIFY(cell(r, 3, "F_spec").toString().isEmpty());
-    QCOMPARE(m_dm->QueryInt("SELECT count(*) FROM main.tempFHrec"), 0);
+    QCOMPARE(m_dm->QueryInt("SELECT count(*) FROM " + sharedTable("tempFHrec")), 0);
 }
 
 void TstStatistics::shipmentTotalsKeys()

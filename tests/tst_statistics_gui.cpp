@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -384,11 +385,12 @@ void TstStatisticsGui::shipmentLinesFollowTheShipment()
 void TstStatisticsGui::failedQueryKeepsTheRows_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("failing");
-    QTest::newRow("receipt totals fill") << int(Kind::SKtotal) << "insert into";
-    QTest::newRow("receipt totals read") << int(Kind::SKtotal) << "select t.* from";
-    QTest::newRow("shipment totals fill") << int(Kind::HTFHtotal) << "insert into";
-    QTest::newRow("detail read") << int(Kind::SKdetail) << "select s.";
+    QTest::addColumn<QString>("failing"); // a pattern of the statement that fails
+    QTest::newRow("receipt totals fill") << int(Kind::SKtotal) << "^insert into";
+    // Each engine reads its work table its own way.
+    QTest::newRow("receipt totals read") << int(Kind::SKtotal) << "^select .*\\btempSKrec\\b";
+    QTest::newRow("shipment totals fill") << int(Kind::HTFHtotal) << "^insert into";
+    QTest::newRow("detail read") << int(Kind::SKdetail) << "^select s\\.";
 }
 
 void TstStatisticsGui::failedQueryKeepsTheRows()
@@ -399,8 +401,10 @@ void TstStatisticsGui::failedQueryKeepsTheRows()
     w->command("tbQuery")->trigger();
     const int before = w->grid()->model()->rowCount();
     QVERIFY(before > 0);
+    const QRegularExpression pattern(failing);
+    QVERIFY(pattern.isValid());
     m_dm->db().setFailureInjector(
-        [failing](const QString& sql) { return sql.startsWith(failing); });
+        [pattern](const QString& sql) { return pattern.match(sql).hasMatch(); });
     w->setFieldText("edtHTcode", "HT-1");
     w->command("tbQuery")->trigger();
     QCOMPARE(m_ui->messages().size(), 1);

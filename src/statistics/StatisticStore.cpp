@@ -170,7 +170,9 @@ QList<Definition> makeDefinitions()
                  S(kContractCols) +
                  S("from t_SKrec as s left join Contract as c on s.F_cltID = c.F_cltID "
                    "Where (1=1) ");
-    sk.orderBy = S("Order By c.F_code,s.F_Date");
+    // Rows without a contract (no code) come first on every engine: a server
+    // would put them last.
+    sk.orderBy = S("Order By c.F_code NULLS FIRST,s.F_Date");
     sk.blankDates = contractDates + QStringList{S("F_date"), S("F_ysDate"), S("F_skDate")};
     sk.red = RedRows::Payable;
     defs << sk;
@@ -227,7 +229,7 @@ QList<Definition> makeDefinitions()
                    "c.F_totalPrice, c.F_beginDate,c.F_endDate,c.F_client1,c.F_client2,c.F_fzr1, "
                    "c.F_fzr2,c.F_status,c.F_GDflag,c.F_dept,c.F_GCcode,c.F_GCname from t_TXrec "
                    "as s left join Contract as c on s.F_cltID = c.F_cltID Where (1=1) ");
-    tx.orderBy = S("Order By c.F_code,s.F_editDate");
+    tx.orderBy = S("Order By c.F_code NULLS FIRST,s.F_editDate");
     tx.blankDates = contractDates + QStringList{S("F_awokeDate"), S("F_editDate")};
     defs << tx;
 
@@ -328,7 +330,7 @@ QList<Definition> makeDefinitions()
                    "c.F_beginDate,c.F_endDate,c.F_client1,c.F_client2,c.F_fzr1,c.F_fzr2, "
                    "c.F_status,c.F_dept,c.F_GCcode,c.F_GCname from t_GDrec as g left join "
                    "Contract as c on g.F_cltID = c.F_cltID Where (1=1) ");
-    bd.orderBy = S("Order By c.F_code");
+    bd.orderBy = S("Order By c.F_code NULLS FIRST");
     bd.blankDates = contractDates;
     defs << bd;
 
@@ -386,7 +388,7 @@ QList<Definition> makeDefinitions()
           "c.F_type,c.F_empname,c.F_date as c_date,c.F_totalPrice, c.F_beginDate,c.F_endDate,"
           "c.F_client1,c.F_client2,c.F_fzr1,c.F_fzr2, c.F_status,c.F_dept,c.F_GCcode,c.F_GCname "
           "from t_FHrec as f left join Contract as c on f.F_cltID = c.F_cltID Where (1=1) ");
-    fh.orderBy = S("Order By c.F_code");
+    fh.orderBy = S("Order By c.F_code NULLS FIRST");
     defs << fh;
 
     Definition ft;
