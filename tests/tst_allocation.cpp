@@ -20,6 +20,7 @@ class TstAllocation : public QObject
 
 private slots:
     void twoProcessesNeverShareANumber();
+    void twoWorkstationsOpenANewFileAtOnce();
     void backupWhileAnotherProcessWritesHoldsWholeTransactions();
     void restoreWhileAnotherProcessWritesKeepsWholeTransactions();
 };
@@ -55,6 +56,30 @@ void TstAllocation::twoProcessesNeverShareANumber()
     QCOMPARE(db.scalar("SELECT count(DISTINCT F_code) FROM t_FHrec").toInt(), 2 * rounds);
     QCOMPARE(db.scalar("SELECT count(DISTINCT F_cltID) FROM Contract").toInt(), 2 * rounds);
     QCOMPARE(db.scalar("SELECT max(F_cltID) FROM Contract").toInt(), 2 * rounds);
+}
+
+// A database fresh from init, a restore or a copy keeps a rollback journal
+// until a workstation opens it and switches it to its shared journal; two
+// opening it at the same moment both get in (the engine refuses one of them
+// at once instead of letting it wait).
+void TstAllocation::twoWorkstationsOpenANewFileAtOnce()
+{
+    SKIP_ON_SERVER("a database file's journal");
+    QTemporaryDir dir;
+    const QString made = makeContractDatabase(dir.filePath(QStringLiteral("made")));
+    QVERIFY(!QFile::exists(made + QStringLiteral("-wal")));
+    for (int round = 0; round < 20; ++round) {
+        const QString file = dir.filePath(QStringLiteral("round%1.db").arg(round));
+        QVERIFY(QFile::copy(made, file));
+        QProcess a, b;
+        for (QProcess* p : {&a, &b})
+            p->start(QStringLiteral(HELPER_ALLOCATE), {file, QStringLiteral("1")});
+        for (QProcess* p : {&a, &b}) {
+            QVERIFY(p->waitForFinished(60000));
+            QVERIFY2(p->exitCode() == 0, qPrintable(QStringLiteral("round %1: ").arg(round) +
+                                                    QString::fromUtf8(p->readAllStandardError())));
+        }
+    }
 }
 
 // A backup taken while another workstation saves: every copy holds each

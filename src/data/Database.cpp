@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "data/BusyError.h"
 #include "data/DatabaseLocation.h"
 #include "data/SqlParameters.h"
 #include "data/StoredDate.h"
@@ -9,10 +10,12 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QThread>
 #include <QUrl>
 
 #include <atomic>
@@ -22,6 +25,9 @@
 #include <unistd.h>
 
 namespace {
+
+// How long a statement waits for another connection to let go of the file.
+constexpr int kBusyTimeoutMs = 10000;
 
 void setError(QString* error, const QString& text)
 {
@@ -196,7 +202,8 @@ bool Database::connect(const QString& absolutePath, const QString& uriQuery, QSt
     QUrl url = QUrl::fromLocalFile(absolutePath);
     url.setQuery(uriQuery);
     db.setDatabaseName(url.toString(QUrl::FullyEncoded));
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000"));
+    db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open()) {
         setError(error, db.lastError().text());
         return false;
@@ -223,9 +230,19 @@ bool Database::configure(QString* error)
     QSqlQuery q(handle());
     for (const QString& statement :
          m_dialect->connectionSetup(!m_readOnly, onNetworkFileSystem(m_filePath))) {
-        if (!q.exec(statement)) {
-            setError(error, q.lastError().text());
-            return false;
+        // Switching a file's journal takes it alone for a moment; two
+        // workstations opening it at once meet there, and the engine refuses
+        // one at once instead of letting it wait. It tries again for as long
+        // as a write would wait.
+        QElapsedTimer waited;
+        waited.start();
+        while (!q.exec(statement)) {
+            if (!isBusyError(q.lastError()) || waited.elapsed() >= kBusyTimeoutMs) {
+                setError(error, q.lastError().text());
+                return false;
+            }
+            q.finish();
+            QThread::msleep(10);
         }
     }
     return true;

@@ -1,5 +1,6 @@
 #include "data/ExclusiveUse.h"
 
+#include "data/BusyError.h"
 #include "data/Database.h"
 
 #include <QCoreApplication>
@@ -7,18 +8,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
-
-namespace {
-
-// SQLITE_BUSY and SQLITE_LOCKED, with their extended codes.
-bool busy(const QSqlError& error)
-{
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (code == 5 || code == 6);
-}
-
-} // namespace
 
 ExclusiveUse::ExclusiveUse(Database& db) : m_db(db) {}
 
@@ -69,7 +58,7 @@ bool ExclusiveUse::take()
         QSqlQuery q = m_db.prepare(statements.at(i), {}, &m_details);
         if (m_db.exec(q, &m_details))
             continue;
-        m_others = busy(q.lastError());
+        m_others = isBusyError(q.lastError());
         m_taken = i > 0;
         release();
         m_reason = m_others ? QCoreApplication::translate("ExclusiveUse",
