@@ -73,8 +73,20 @@ void onServer(const QStringList& statements)
         qFatal("test server: %s", qPrintable(error));
 }
 
+// The settings files that pointed at those databases and were made for it;
+// removed with them (one beside the test program would point the next run
+// at a database that is gone).
+QStringList& serverSettingsFiles()
+{
+    static QStringList files;
+    return files;
+}
+
 void dropServerDatabases()
 {
+    for (const QString& file : std::as_const(serverSettingsFiles()))
+        QFile::remove(file);
+    serverSettingsFiles().clear();
     QStringList drops;
     for (const QString& db : std::as_const(serverDatabases()))
         drops << QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(db);
@@ -102,7 +114,10 @@ QString serverLocation(const QString& name)
 // Points the workstation's settings at a server database.
 void useServerDatabase(const QString& location)
 {
-    IniFile settings(AppPaths::configFile());
+    const QString file = AppPaths::configFile();
+    if (!QFileInfo::exists(file) && !serverSettingsFiles().contains(file))
+        serverSettingsFiles() << file;
+    IniFile settings(file);
     settings.writeString(QStringLiteral("config"), QStringLiteral("engine"),
                          QStringLiteral("postgresql"));
     settings.writeString(QStringLiteral("config"), QStringLiteral("connection"), location);
