@@ -419,8 +419,11 @@ void TstConnection::refusedFileIsUntouched()
         for (qsizetype i = 0; i < asked; ++i)
             QCOMPARE(ui.messages().at(i).kind, int(mkQuestion));
         if (testOnServer()) {
+            // The server was reached: its database is what is refused.
             QCOMPARE(ui.lastKind(), int(mkError));
-            QVERIFY2(ui.lastText().contains("无法连接数据库服务器"), qPrintable(ui.lastText()));
+            QVERIFY2(ui.lastText().contains("不能使用") &&
+                         !ui.lastText().contains("无法连接数据库服务器"),
+                     qPrintable(ui.lastText()));
         }
     } else {
         QCOMPARE(ui.lastKind(), int(mkError));

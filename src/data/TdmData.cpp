@@ -201,7 +201,9 @@ bool TdmData::openOnce(const ConnectHooks& hooks)
     bool convert = false;
     QString refusal; // shown once the file has been let go
     // Everything here only reads: a refused file stays exactly as it was.
+    bool reached = false; // the server answered (its database may still be refused)
     options.accept = [&](Database& db, QString* error) {
+        reached = true;
         Schema::Inspection found;
         if (!Schema::inspect(db, &found, error))
             return false;
@@ -260,6 +262,10 @@ bool TdmData::openOnce(const ConnectHooks& hooks)
     if (!opened) {
         if (!refusal.isEmpty()) {
             cannotUse(refusal);
+        } else if (server && reached) {
+            // Connected, but the database there is none of ours: a server
+            // has no folder to pick instead, so the operator hears why.
+            cannotUse(m_lastError);
         } else if (server) {
             // A file that cannot be opened leads straight to picking another;
             // a server says why first (address, password, rights).
