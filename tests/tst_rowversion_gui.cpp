@@ -77,6 +77,7 @@ private:
     void otherChangesContract(qint64 id);
     QVariant value(const QString& sql);
     QVariantMap contractValues();
+    void listOneReceipt(DataGrid& list);
     QStringList captions(const RowConflict& c);
     const RowConflict::Field* field(const RowConflict& c, const QString& caption);
 
@@ -247,6 +248,18 @@ void TstRowVersionGui::contractDeletedMeanwhile()
     QCOMPARE(form.findChild<QLineEdit*>("edtName")->text(), QStringLiteral("新名称"));
 }
 
+// Contract 1 with one receipt (10 due, 5 received), listed as the
+// contract's receipts page lists it.
+void TstRowVersionGui::listOneReceipt(DataGrid& list)
+{
+    addContract();
+    QVERIFY(m_dm->ExecSql("INSERT INTO t_SKrec(F_cltID, F_date, F_YSprice, F_SKprice) "
+                          "VALUES(1, '2024-05-01', 10, 5)"));
+    list.setColumns(GridLayoutStore::builtColumns("detail2"));
+    QVERIFY(list.open(m_dm->db(), ReceiptStore::contractListSql(),
+                      ReceiptStore::contractListParams(1)));
+}
+
 void TstRowVersionGui::receiptConflict_data()
 {
     QTest::addColumn<ConflictChoice>("choice");
@@ -264,13 +277,10 @@ void TstRowVersionGui::receiptConflict()
     QFETCH(double, skShown);
     QFETCH(double, skStored);
     QFETCH(double, ysStored);
-    addContract();
-    QVERIFY(m_dm->ExecSql("INSERT INTO t_SKrec(F_cltID, F_date, F_YSprice, F_SKprice) "
-                          "VALUES(1, '2024-05-01', 10, 5)"));
     DataGrid list;
-    list.setColumns(GridLayoutStore::builtColumns("detail2"));
-    QVERIFY(list.open(m_dm->db(), ReceiptStore::contractListSql(),
-                      ReceiptStore::contractListParams(1)));
+    listOneReceipt(list);
+    if (QTest::currentTestFailed())
+        return;
     TfrmShouKuanEdit w(&list, contractValues());
     w.prepare(SubRecordEdit::ModifyMode);
     w.show();
@@ -306,14 +316,11 @@ void TstRowVersionGui::receiptConflict()
 
 void TstRowVersionGui::receiptDeletedSavedAsNew()
 {
-    addContract();
-    QVERIFY(m_dm->ExecSql("INSERT INTO t_SKrec(F_cltID, F_date, F_YSprice, F_SKprice) "
-                          "VALUES(1, '2024-05-01', 10, 5)"));
-    const qint64 before = m_dm->QueryInt("SELECT F_ID FROM t_SKrec");
     DataGrid list;
-    list.setColumns(GridLayoutStore::builtColumns("detail2"));
-    QVERIFY(list.open(m_dm->db(), ReceiptStore::contractListSql(),
-                      ReceiptStore::contractListParams(1)));
+    listOneReceipt(list);
+    if (QTest::currentTestFailed())
+        return;
+    const qint64 before = m_dm->QueryInt("SELECT F_ID FROM t_SKrec");
     TfrmShouKuanEdit w(&list, contractValues());
     w.prepare(SubRecordEdit::ModifyMode);
     w.show();

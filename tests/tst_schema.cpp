@@ -144,15 +144,6 @@ QString newDatabase(const QTemporaryDir& dir, const QString& name)
     return testOnServer() ? makeEmptyServerDatabase() : dir.filePath(name);
 }
 
-bool stampVersion(Database& db, int version)
-{
-    for (const QString& sql : db.dialect().writeVersion(version)) {
-        if (!db.exec(sql))
-            return false;
-    }
-    return true;
-}
-
 // The declared type each kind of column has on the engine; text columns
 // keep their width only on SQLite.
 QString expectedType(const QString& kind)
@@ -423,7 +414,7 @@ void TstSchema::partialDatabaseIsCompleted()
 
 void TstSchema::newerDatabaseIsRefused()
 {
-    QVERIFY(stampVersion(*m_db, Schema::kCurrentVersion + 1));
+    QVERIFY(setStoredVersion(*m_db, Schema::kCurrentVersion + 1));
     QString error;
     QVERIFY(!Schema::upgrade(*m_db, &error));
     QVERIFY(error.contains("新"));
@@ -539,7 +530,7 @@ void TstSchema::inspectsWhatAFileIs()
     QFETCH(QStringList, statements);
     QFETCH(int, state);
     if (stamp >= 0)
-        QVERIFY(stampVersion(*m_db, stamp));
+        QVERIFY(setStoredVersion(*m_db, stamp));
     for (const QString& sql : statements)
         QVERIFY(m_db->exec(sql));
     Schema::Inspection found;

@@ -431,6 +431,15 @@ bool Database::exec(QSqlQuery& query, QString* error)
     return true;
 }
 
+bool Database::execAll(const QStringList& statements, QString* error)
+{
+    for (const QString& sql : statements) {
+        if (!exec(sql, {}, error))
+            return false;
+    }
+    return true;
+}
+
 bool Database::exec(const QString& sql, const SqlParams& params, QString* error)
 {
     if (!isOpen()) {

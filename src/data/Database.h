@@ -85,6 +85,9 @@ public:
     // Runs a query made by prepare(); honours the failure injector. A query
     // whose preparation failed is never run: its error is returned.
     bool exec(QSqlQuery& query, QString* error = nullptr);
+    // Runs statements without parameters one after another (a dialect's
+    // lists); stops at the first failure.
+    bool execAll(const QStringList& statements, QString* error = nullptr);
     // First column of the first row; an invalid QVariant when there is no row
     // or on failure (then `ok` is false).
     QVariant scalar(const QString& sql, const SqlParams& params = {}, bool* ok = nullptr,

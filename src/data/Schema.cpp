@@ -115,10 +115,8 @@ bool upgradeTo1(Database& db, QString* error)
     QSet<QString> tablesBefore;
     if (!existingTables(db, &tablesBefore, error))
         return false;
-    for (const QString& sql : db.dialect().schemaSetup()) {
-        if (!db.exec(sql, {}, error))
-            return false;
-    }
+    if (!db.execAll(db.dialect().schemaSetup(), error))
+        return false;
     for (const Table& table : tables()) {
         if (!tablesBefore.contains(table.name.toLower())) {
             if (!db.exec(createTableStatement(db, table), {}, error))
@@ -193,12 +191,11 @@ bool widenColumns(Database& db, const QString& tableName, const QStringList& col
         }
     }
     const QString newName = QStringLiteral("widen_") + table->name;
-    for (const QString& sql : db.dialect().rebuildTable(
-             table->name, newName, createTableStatement(db, rebuilt, QStringLiteral("widen_")),
-             copied)) {
-        if (!db.exec(sql, {}, error))
-            return false;
-    }
+    if (!db.execAll(db.dialect().rebuildTable(
+                        table->name, newName,
+                        createTableStatement(db, rebuilt, QStringLiteral("widen_")), copied),
+                    error))
+        return false;
     for (const Index& index : indexes()) {
         if (index.table.compare(table->name, Qt::CaseInsensitive) == 0 &&
             !db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
@@ -441,10 +438,8 @@ bool upgrade(Database& db, QString* error, const UpgradeOptions& options)
         if (!steps.at(v)(db, error))
             return false;
     }
-    for (const QString& sql : db.dialect().writeVersion(kCurrentVersion)) {
-        if (!db.exec(sql, {}, error))
-            return false;
-    }
+    if (!db.execAll(db.dialect().writeVersion(kCurrentVersion), error))
+        return false;
     if (!tx.commit()) {
         setError(error, tx.error());
         return false;

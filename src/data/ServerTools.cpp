@@ -158,11 +158,7 @@ bool onMaintenanceDatabase(const QString& location, const QStringList& statement
     Database admin(QStringLiteral("server-maintenance"));
     if (!admin.open(DatabaseLocation::withDatabase(location, QStringLiteral("postgres")), error))
         return false;
-    for (const QString& sql : statements) {
-        if (!admin.exec(sql, {}, error))
-            return false;
-    }
-    return true;
+    return admin.execAll(statements, error);
 }
 
 QString program(const QString& name, QString* error)
@@ -310,10 +306,8 @@ bool restore(Database& db, const QString& file, Into into, QString* error, JobPr
         setError(error, list.errorString());
         return false;
     }
-    for (const QString& statement : db.dialect().schemaSetup()) {
-        if (!db.exec(statement, {}, error))
-            return false;
-    }
+    if (!db.execAll(db.dialect().schemaSetup(), error))
+        return false;
     QStringList arguments{QStringLiteral("--single-transaction"),
                           QStringLiteral("--exit-on-error"),
                           QStringLiteral("--no-owner"),

@@ -1,5 +1,7 @@
 #include "data/SqlDialect.h"
 
+#include "data/Schema.h"
+
 #include "platform/Clock.h"
 
 #include <QCoreApplication>
@@ -36,6 +38,27 @@ SqlDialect::ReplaceResult SqlDialect::replaceContent(const QSqlDatabase&, const 
 QString SqlDialect::readWorkTable(const QString& table, const QString& orderColumns) const
 {
     return QStringLiteral("select * from %1 order by %2").arg(workTable(table), orderColumns);
+}
+
+QString SqlDialect::columnDeclaration(const Schema::Column& c) const
+{
+    using Schema::ColumnType;
+    const QString head = c.name + QLatin1Char(' ') + columnType(c);
+    switch (c.type) {
+    case ColumnType::Counter:
+        return head + QLatin1Char(' ') + counterKey();
+    case ColumnType::Long:
+    case ColumnType::Double:
+    case ColumnType::Bool:
+        return head + QStringLiteral(" DEFAULT 0");
+    case ColumnType::Text:
+    case ColumnType::Memo:
+        return head + QLatin1Char(' ') + textCollation();
+    case ColumnType::DateTime:
+    case ColumnType::Blob:
+        return head;
+    }
+    return head;
 }
 
 QString SqlDialect::codePointOrder(const QString& column, bool) const

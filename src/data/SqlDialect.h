@@ -68,8 +68,10 @@ public:
     // The declared type of a column of the layout, exactly as tableColumns()
     // reports it back ("VARCHAR(50)", "citext").
     virtual QString columnType(const Schema::Column& column) const = 0;
-    // The whole declaration of a column in CREATE TABLE or ADD COLUMN.
-    virtual QString columnDeclaration(const Schema::Column& column) const = 0;
+    // The whole declaration of a column in CREATE TABLE or ADD COLUMN: its
+    // type, then a counter's key the engine numbers or a text's collation;
+    // numbers and flags default to 0.
+    QString columnDeclaration(const Schema::Column& column) const;
     // The statements that replace `table` by the table `createNew` makes
     // under `newName`, copying `columns` and keeping the numbering of new
     // rows. Indexes are the caller's to make again.
@@ -137,6 +139,12 @@ public:
     // Escapes %, _ and \ so that a typed text matches literally inside a
     // LIKE pattern built by the caller ("%" + escapeLike(text) + "%").
     static QString escapeLike(const QString& text);
+
+protected:
+    // What follows a counter column's type: a primary key the engine numbers.
+    virtual QString counterKey() const = 0;
+    // What follows a text column's type: its collation.
+    virtual QString textCollation() const = 0;
 };
 
 class SqliteDialect : public SqlDialect
@@ -157,7 +165,6 @@ public:
     QString readWorkTable(const QString& table, const QString& orderColumns) const override;
 
     QString columnType(const Schema::Column& column) const override;
-    QString columnDeclaration(const Schema::Column& column) const override;
     QStringList rebuildTable(const QString& table, const QString& newName, const QString& createNew,
                              const QStringList& columns) const override;
     QString probe() const override;
@@ -177,6 +184,10 @@ public:
     QStringList releaseExclusive() const override;
     ReplaceResult replaceContent(const QSqlDatabase& target, const QString& sourceFile,
                                  QString* error) const override;
+
+protected:
+    QString counterKey() const override;
+    QString textCollation() const override;
 };
 
 // A PostgreSQL server. Text columns are citext, so that equality, LIKE,
@@ -199,7 +210,6 @@ public:
     QString codePointOrder(const QString& column, bool text) const override;
 
     QString columnType(const Schema::Column& column) const override;
-    QString columnDeclaration(const Schema::Column& column) const override;
     QStringList rebuildTable(const QString& table, const QString& newName, const QString& createNew,
                              const QStringList& columns) const override;
     QStringList schemaSetup() const override;
@@ -218,4 +228,8 @@ public:
     QString copyInto() const override;
     bool isServer() const override { return true; }
     QString otherConnections() const override;
+
+protected:
+    QString counterKey() const override;
+    QString textCollation() const override;
 };

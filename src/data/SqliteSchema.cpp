@@ -28,25 +28,14 @@ QString SqliteDialect::columnType(const Schema::Column& c) const
     return QString();
 }
 
-QString SqliteDialect::columnDeclaration(const Schema::Column& c) const
+QString SqliteDialect::counterKey() const
 {
-    using Schema::ColumnType;
-    const QString head = c.name + QLatin1Char(' ') + columnType(c);
-    switch (c.type) {
-    case ColumnType::Counter:
-        return head + QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
-    case ColumnType::Long:
-    case ColumnType::Double:
-    case ColumnType::Bool:
-        return head + QStringLiteral(" DEFAULT 0");
-    case ColumnType::Text:
-    case ColumnType::Memo:
-        return head + QStringLiteral(" COLLATE NOCASE");
-    case ColumnType::DateTime:
-    case ColumnType::Blob:
-        return head;
-    }
-    return head;
+    return QStringLiteral("PRIMARY KEY AUTOINCREMENT");
+}
+
+QString SqliteDialect::textCollation() const
+{
+    return QStringLiteral("COLLATE NOCASE");
 }
 
 QStringList SqliteDialect::rebuildTable(const QString& table, const QString& newName,

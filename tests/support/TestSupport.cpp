@@ -309,11 +309,7 @@ bool stopFailing(Database& db, const QString& table, const QString& name)
 
 bool setStoredVersion(Database& db, int version)
 {
-    for (const QString& sql : db.dialect().writeVersion(version)) {
-        if (!db.exec(sql))
-            return false;
-    }
-    return true;
+    return db.execAll(db.dialect().writeVersion(version));
 }
 
 QStringList columnTexts(Database& db, const QString& sql,
